@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 
@@ -63,6 +64,8 @@ class Engine {
     Input& input() { return m_input; }
     RenderSystem& render() { return m_render; }
     AudioSystem& audio() { return m_audio; }
+    // The player's key-value store; opened by the program (tests may leave it in memory only).
+    SettingsStore& settings() { return m_settings; }
     Random& BoardRandom() { return m_boardRandom; }
     Random& CosmeticRandom() { return m_cosmeticRandom; }
 
@@ -96,6 +99,7 @@ class Engine {
     Input m_input;
     RenderSystem m_render;
     AudioSystem m_audio;
+    SettingsStore m_settings;
     Random m_boardRandom;
     Random m_cosmeticRandom;
     std::unique_ptr<Scene> m_scene;

@@ -1,0 +1,95 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace threematch {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T min, T max, T& out) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min || value > max)
+        return false;
+    out = value;
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    return ParseNumber(text.substr(0, x), 64, 8192, w) && ParseNumber(text.substr(x + 1), 64, 8192, h);
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: threematch [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
+           "                  [--seed N] [--scene NAME] [--size WxH]\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    CommandLine& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            int64_t n = 0;
+            if (!value(v))
+                return r;
+            if (!ParseNumber<int64_t>(v, 0, std::numeric_limits<int64_t>::max(), n)) {
+                r.error = "--frames takes a whole number of frames, not '" + v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            uint64_t n = 0;
+            if (!value(v))
+                return r;
+            if (!ParseNumber<uint64_t>(v, 0, std::numeric_limits<uint64_t>::max(), n)) {
+                r.error = "--seed takes a whole number, not '" + v + "'";
+                return r;
+            }
+            o.seed = n;
+        } else if (a == "--size") {
+            if (!value(v))
+                return r;
+            if (!ParseSize(v, o.width, o.height)) {
+                r.error = "--size takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotPath))
+                return r;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir))
+                return r;
+        } else if (a == "--scene") {
+            if (!value(o.scene))
+                return r;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace threematch

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace threematch {
+
+// What the player or a script asked for on the command line.
+struct CommandLine {
+    bool headless = false;          // no window, no drawing
+    std::optional<int64_t> frames;  // quit after this many frames
+    std::string screenshotPath;     // offscreen PNG of the last frame
+    std::string dataDir;            // overrides the user's data folder
+    std::optional<uint64_t> seed;   // seeds the board stream
+    std::string scene;              // the scene to start in; empty: the default
+    int width = 0, height = 0;      // window or offscreen size in pixels; 0: the default
+    bool help = false;
+};
+
+struct ParseResult {
+    CommandLine options;
+    std::string error;  // empty when the line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace threematch

@@ -1,0 +1,79 @@
+// The game program: reads the command line, picks a backend, runs the frame loop.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/OffscreenBackend.h"
+#include "engine/backend/SdlWindowBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "scenes/DemoScene.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+
+std::unique_ptr<engine::Backend> MakeBackend(const threematch::CommandLine& o, std::string& error) {
+    const int w = o.width ? o.width : kDefaultWidth;
+    const int h = o.height ? o.height : kDefaultHeight;
+    if (o.headless) return std::make_unique<engine::HeadlessBackend>(w, h);
+    if (!o.screenshotPath.empty()) return std::make_unique<engine::OffscreenBackend>(w, h);
+    engine::SdlWindowBackend::Options window;
+    window.title = "Threematch";
+    window.width = w;
+    window.height = h;
+    return engine::SdlWindowBackend::Create(window, &error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const threematch::ParseResult parsed = threematch::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "threematch: %s\n%s", parsed.error.c_str(), threematch::Usage().c_str());
+        return 2;
+    }
+    const threematch::CommandLine& o = parsed.options;
+    if (o.help) {
+        std::fputs(threematch::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (o.headless && !o.screenshotPath.empty()) {
+        std::fprintf(stderr, "threematch: --screenshot draws offscreen; it cannot be combined with --headless\n");
+        return 2;
+    }
+
+    std::string error;
+    std::unique_ptr<engine::Backend> backend = MakeBackend(o, error);
+    if (!backend) {
+        std::fprintf(stderr, "threematch: cannot open the game window: %s\n", error.c_str());
+        return 1;
+    }
+    engine::EngineConfig config;
+    if (o.seed) config.boardSeed = *o.seed;
+    engine::Engine eng(std::move(backend), config);
+    if (!eng.settings().Open(o.dataDir)) {
+        std::fprintf(stderr, "threematch: cannot use the data folder '%s'\n", eng.settings().DataDir().c_str());
+        return 1;
+    }
+
+    scenes::RegisterDemoScene();
+    const std::string scene = o.scene.empty() ? scenes::kDemoSceneName : o.scene;
+    if (!eng.LoadSceneNow(scene)) {
+        std::fprintf(stderr, "threematch: there is no scene named '%s'\n", scene.c_str());
+        return 2;
+    }
+    eng.Run(o.frames ? *o.frames : -1);
+    eng.settings().Flush();
+
+    if (!o.screenshotPath.empty() && !eng.backend().SaveScreenshot(o.screenshotPath)) {
+        std::fprintf(stderr, "threematch: cannot write the screenshot '%s'\n", o.screenshotPath.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "CommandLine.h"
+
+namespace threematch {
+namespace {
+
+TEST(CommandLineTest, ParsesEveryOption) {
+    ParseResult r =
+        ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/d",
+                          "--seed", "42", "--scene", "Demo", "--size", "540x960"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 120);
+    EXPECT_EQ(r.options.screenshotPath, "out.png");
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.scene, "Demo");
+    EXPECT_EQ(r.options.width, 540);
+    EXPECT_EQ(r.options.height, 960);
+}
+
+TEST(CommandLineTest, RefusesBadInputWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},         {"--frames", "-1"}, {"--frames", "12x"}, {"--frames", "99999999999999999999"},
+        {"--seed", "abc"},    {"--size", "100"},  {"--size", "1x1"},   {"--size", "axb"},
+        {"--screenshot", ""}, {"--bogus"},        {"--scene"},
+    };
+    for (const auto& args : bad) {
+        ParseResult r = ParseCommandLine(args);
+        EXPECT_NE(r.error, "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
+    }
+}
+
+TEST(CommandLineTest, DefaultsWhenNothingIsGiven) {
+    ParseResult r = ParseCommandLine({});
+    EXPECT_EQ(r.error, "");
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.frames.has_value());
+    EXPECT_FALSE(r.options.seed.has_value());
+}
+
+}  // namespace
+}  // namespace threematch
