@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Sound only where a player can hear it; headless and offscreen runs stay silent.
+    if (!o.headless && o.screenshotPath.empty()) eng.audio().UseSdlMixer();
+
     scenes::RegisterDemoScene();
     const std::string scene = o.scene.empty() ? scenes::kDemoSceneName : o.scene;
     if (!eng.LoadSceneNow(scene)) {

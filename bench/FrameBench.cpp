@@ -6,6 +6,7 @@
 
 #include "BenchScene.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/OffscreenBackend.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -19,5 +20,20 @@ void HeadlessFrame(benchmark::State& state) {
     bench::ReportBudgetShare(state, watch.Seconds());
 }
 BENCHMARK(HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The same frame, drawn into pixels by the software renderer at phone resolution.
+void OffscreenFrame(benchmark::State& state) {
+    engine::Engine eng(std::make_unique<engine::OffscreenBackend>(1080, 1920));
+    bench::BuildBusyScene(eng);
+    for (int i = 0; i < 5; ++i) eng.Step();
+    bench::Stopwatch watch;
+    for (auto _ : state) eng.Step();
+    bench::ReportBudgetShare(state, watch.Seconds());
+}
+BENCHMARK(OffscreenFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,7 +17,7 @@ class HeadlessBackend : public Backend {
     const DrawList& LastFrame() const { return m_last; }
     uint64_t PresentCount() const { return m_presented; }
     // Changes the size as a rotated or resized device would; a Resize event follows on the next poll.
-    void Resize(int width, int height);
+    virtual void Resize(int width, int height);
 
   private:
     int m_width, m_height;

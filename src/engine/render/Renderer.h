@@ -48,6 +48,8 @@ class Renderer : public Component {
     int sortingOrder = 0;
     bool visible = true;  // a hidden renderer keeps its object and components running
     virtual void Collect(RenderContext& ctx) = 0;
+    // Where this renderer stands in draw order; the hit test uses it to find the topmost collider.
+    virtual SortKey DrawKey() const;
 };
 
 }  // namespace engine
