@@ -1,5 +1,7 @@
 #include "engine/backend/OffscreenBackend.h"
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,7 +20,8 @@ void OffscreenBackend::Create() {
                          " refused");
         return;
     }
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    // The textures' format: blits between equal formats take SDL's fast paths.
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
     if (!m_renderer) {
         EngineLog::Error(std::string("offscreen renderer does not start: ") + SDL_GetError());
@@ -59,8 +62,11 @@ bool OffscreenBackend::SaveScreenshot(const std::string& path) {
 Color OffscreenBackend::ReadPixel(int x, int y) const {
     if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h)
         return Color::Clear();
-    const auto* p = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch + x * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    Uint32 px = 0;
+    std::memcpy(&px, static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch + x * 4, 4);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(px, m_surface->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
 void OffscreenBackend::Resize(int width, int height) {

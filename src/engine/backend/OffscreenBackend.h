@@ -25,6 +25,7 @@ class OffscreenBackend : public HeadlessBackend {
     // The presented pixel at (x, y), top-left origin; transparent black outside the surface.
     Color ReadPixel(int x, int y) const;
     const SdlDrawListRenderer* DrawRenderer() const { return m_draw.get(); }
+    SdlDrawListRenderer* DrawRenderer() { return m_draw.get(); }  // null when !Ok()
     // A new surface of that size; a Resize event follows on the next poll.
     void Resize(int width, int height) override;
 
