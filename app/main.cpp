@@ -11,6 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "scenes/DemoScene.h"
+#include "scenes/LogoScene.h"
+#include "scenes/ThreematchScene.h"
+#include "scenes/ThreematchSettings.h"
 
 namespace {
 
@@ -20,8 +23,10 @@ constexpr int kDefaultHeight = 960;
 std::unique_ptr<engine::Backend> MakeBackend(const threematch::CommandLine& o, std::string& error) {
     const int w = o.width ? o.width : kDefaultWidth;
     const int h = o.height ? o.height : kDefaultHeight;
-    if (o.headless) return std::make_unique<engine::HeadlessBackend>(w, h);
-    if (!o.screenshotPath.empty()) return std::make_unique<engine::OffscreenBackend>(w, h);
+    if (o.headless)
+        return std::make_unique<engine::HeadlessBackend>(w, h);
+    if (!o.screenshotPath.empty())
+        return std::make_unique<engine::OffscreenBackend>(w, h);
     engine::SdlWindowBackend::Options window;
     window.title = "Threematch";
     window.width = w;
@@ -44,7 +49,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.headless && !o.screenshotPath.empty()) {
-        std::fprintf(stderr, "threematch: --screenshot draws offscreen; it cannot be combined with --headless\n");
+        std::fprintf(stderr,
+                     "threematch: --screenshot draws offscreen; it cannot be combined with --headless\n");
         return 2;
     }
 
@@ -55,18 +61,30 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::EngineConfig config;
-    if (o.seed) config.boardSeed = *o.seed;
+    if (o.seed)
+        config.boardSeed = *o.seed;
     engine::Engine eng(std::move(backend), config);
     if (!eng.settings().Open(o.dataDir)) {
-        std::fprintf(stderr, "threematch: cannot use the data folder '%s'\n", eng.settings().DataDir().c_str());
+        std::fprintf(stderr, "threematch: cannot use the data folder '%s'\n",
+                     eng.settings().DataDir().c_str());
         return 1;
     }
 
     // Sound only where a player can hear it; headless and offscreen runs stay silent.
-    if (!o.headless && o.screenshotPath.empty()) eng.audio().UseSdlMixer();
+    if (!o.headless && o.screenshotPath.empty())
+        eng.audio().UseSdlMixer();
+
+    // Settings the game cannot run without (the store's keys, the zip password, service ids): a bad
+    // file stops here with its name rather than later with a store that reads nothing back.
+    if (const std::string bad = scenes::ThreematchSettings::Load(); !bad.empty()) {
+        std::fprintf(stderr, "threematch: cannot start: %s\n", bad.c_str());
+        return 1;
+    }
 
     scenes::RegisterDemoScene();
-    const std::string scene = o.scene.empty() ? scenes::kDemoSceneName : o.scene;
+    scenes::RegisterLogoScene();
+    scenes::RegisterThreematchScene();
+    const std::string scene = o.scene.empty() ? scenes::kLogoSceneName : o.scene;
     if (!eng.LoadSceneNow(scene)) {
         std::fprintf(stderr, "threematch: there is no scene named '%s'\n", scene.c_str());
         return 2;

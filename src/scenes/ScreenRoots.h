@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+class UI_Main;
+class UI_ThreeMatch;
+class WorldMapUI;
+
+// The three screen roots of the game scene, each under the UI root.
+namespace scenes::screens {
+
+// Title and loading screen: background, game logo, the loading bar and its progress text.
+UI_Main* BuildTitle(engine::Scene& scene, engine::GameObject* uiRoot);
+// Stage map: the wallet counters with their captions.
+WorldMapUI* BuildWorldMap(engine::Scene& scene, engine::GameObject* uiRoot);
+// In-game screen: the anchors above and below the board.
+UI_ThreeMatch* BuildThreeMatch(engine::Scene& scene, engine::GameObject* uiRoot);
+
+}  // namespace scenes::screens

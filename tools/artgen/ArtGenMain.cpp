@@ -1,0 +1,21 @@
+// Draws the generated art into atlases: threematch_artgen --out <folder>.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "TitleArt.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3 || std::strcmp(argv[1], "--out") != 0) {
+        std::fprintf(stderr, "usage: threematch_artgen --out <folder>\n");
+        return 2;
+    }
+    const std::filesystem::path out = argv[2];
+    std::string error;
+    if (!artgen::MakeLogoAtlas().Write(out / "Logo", error) ||
+        !artgen::MakeTitleAtlas().Write(out / "Title", error)) {
+        std::fprintf(stderr, "threematch_artgen: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
