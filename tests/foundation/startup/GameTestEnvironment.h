@@ -16,6 +16,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/store/GameData.h"
 #include "foundation/store/SecurityPlayerPrefs.h"
+#include "foundation/store/StoreTestFixture.h"
 #include "foundation/store/ZipManager.h"
 #include "foundation/tables/FontManager.h"
 #include "foundation/tables/TableDataManager.h"
@@ -30,13 +31,6 @@ namespace gametest {
 using enginetest::ScratchDir;
 
 // Settings of the tests only (the game's own are in assets/config/security.json).
-inline SecurityPlayerPrefs::Settings TestStoreSettings() {
-    SecurityPlayerPrefs::Settings s;
-    s.keyNamePassPhrase = "startupkeys0123456789abcdefghi";
-    s.valuePassPhrase = "StartupValues0123456789abcdefghijKLMNO";
-    s.salt = {3, 1, 4, 1, 5, 9, 2, 6};
-    return s;
-}
 
 inline void ResetFoundationStatics() {
     GameManager::ResetStatics();

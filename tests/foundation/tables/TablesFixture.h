@@ -17,6 +17,7 @@
 #include "engine/storage/ScratchDir.h"
 #include "foundation/core/Util.h"
 #include "foundation/store/SecurityPlayerPrefs.h"
+#include "foundation/store/StoreTestFixture.h"
 #include "foundation/store/ZipManager.h"
 #include "foundation/tables/FontManager.h"
 #include "foundation/tables/TableDataManager.h"
@@ -38,11 +39,7 @@ class TablesFixture : public testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(eng.settings().Open(dir.path()));
-        SecurityPlayerPrefs::Settings settings;
-        settings.keyNamePassPhrase = "abcdefghij0123456789klmnopqrst";
-        settings.valuePassPhrase = "ABCDEFGHIJklmnopqrst0123456789UVWXYZab";
-        settings.salt = {1, 2, 3, 4, 5, 6, 7, 8};
-        ASSERT_EQ(SecurityPlayerPrefs::Configure(settings), "");
+        ASSERT_EQ(SecurityPlayerPrefs::Configure(TestStoreSettings()), "");
         ZipManager::SetPasswordSetting(engine::EncodeHexUtf16Password(kPassword).value());
     }
 

@@ -16,6 +16,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/store/GameData.h"
 #include "foundation/store/SecurityPlayerPrefs.h"
+#include "foundation/store/StoreTestFixture.h"
 #include "foundation/wallet/PlayerAssetManager.h"
 
 namespace wallettest {
@@ -32,11 +33,7 @@ class WalletFixture : public testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(eng.settings().Open(dir.path()));
-        SecurityPlayerPrefs::Settings settings;
-        settings.keyNamePassPhrase = "walletkeys0123456789abcdefghij";
-        settings.valuePassPhrase = "WalletValues0123456789abcdefghijKLMNOP";
-        settings.salt = {8, 7, 6, 5, 4, 3, 2, 1};
-        ASSERT_EQ(SecurityPlayerPrefs::Configure(settings), "");
+        ASSERT_EQ(SecurityPlayerPrefs::Configure(TestStoreSettings()), "");
         manager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
         ASSERT_EQ(GameManager::Instance(), manager);
         record().MyItemCnt = {0, 0, 0};
