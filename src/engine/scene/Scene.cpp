@@ -115,29 +115,13 @@ void Scene::DestroyNow(GameObject* obj) {
     collect(collect, obj);
     for (GameObject* go : subtree)
         go->m_destroying = true;
-    Engine* eng = Engine::TryCurrent();
     // Disable hooks first (the objects are still whole), then destroy hooks.
     for (GameObject* go : subtree)
-        for (auto& comp : go->m_components) {
-            Component* c = comp.get();
-            if (c->m_live) {
-                c->m_live = false;
-                c->OnDisable();
-            }
-        }
+        for (auto& comp : go->m_components)
+            DisableForDestroy(comp.get());
     for (GameObject* go : subtree)
-        for (auto& comp : go->m_components) {
-            Component* c = comp.get();
-            if (eng) {
-                eng->tasks().StopOwnedBy(c);
-                eng->tasks().CancelInvokes(c);
-            }
-            if (!c->m_destroyed) {
-                c->m_destroyed = true;
-                if (c->m_awake)
-                    c->OnDestroy();
-            }
-        }
+        for (auto& comp : go->m_components)
+            RunDestroyHooks(comp.get());
     // Hooks may have created children under the dying objects: take them along.
     subtree.clear();
     collect(collect, obj);
@@ -167,11 +151,14 @@ void Scene::DestroyNow(GameObject* obj) {
     m_needsCompact = true;
 }
 
-void Scene::DestroyComponentNow(Component* c) {
+void Scene::DisableForDestroy(Component* c) {
     if (c->m_live) {
         c->m_live = false;
         c->OnDisable();
     }
+}
+
+void Scene::RunDestroyHooks(Component* c) {
     if (Engine* eng = Engine::TryCurrent()) {
         eng->tasks().StopOwnedBy(c);
         eng->tasks().CancelInvokes(c);
@@ -181,6 +168,11 @@ void Scene::DestroyComponentNow(Component* c) {
         if (c->m_awake)
             c->OnDestroy();
     }
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    DisableForDestroy(c);
+    RunDestroyHooks(c);
     auto it = std::find(m_components.begin(), m_components.end(), c);
     if (it != m_components.end())
         *it = nullptr;

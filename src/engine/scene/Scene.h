@@ -83,6 +83,8 @@ class Scene {
     void RefreshComponent(Component* c);
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
+    static void DisableForDestroy(Component* c);
+    static void RunDestroyHooks(Component* c);
     void Compact();
 
     std::string m_name;
