@@ -178,7 +178,7 @@ TEST(LocalisationFonts, ConfigProblemsNameTheFieldAndKeepTheOtherLanguages) {
     }
 }
 
-TEST(LocalisationFonts, BuiltInChoicesAreTheDesignedFonts) {
+TEST(LocalisationFonts, BuiltInChoicesAreTheDefaultFonts) {
     const LanguageFonts fonts;
     EXPECT_EQ(fonts.For(Language::KO).resource, "New_Font/ONE Mobile POP");
     EXPECT_EQ(fonts.For(Language::KO).name, "ONE Mobile POP");

@@ -208,7 +208,7 @@ TEST(S_TreeData, EasyRowOfTwoLineColumnsGivesEitherLineWithEqualChance) {
     EXPECT_EQ(data.Pick(S_TreeSettingType::Hard, 0).color, ColorType::Rnd);
 }
 
-TEST_F(S_TreeDataLoad, ShippedTableLoadsWithColourlessOutcomesAsDesigned) {
+TEST_F(S_TreeDataLoad, ShippedTableLoadsWithItsColourlessOutcomes) {
     MountPacked(DataManager::kTreeResource, SourceText("Data/Stage/Item/S_TreeData.json"));
     std::string error;
     std::optional<S_TreeData> data = S_TreeData::Load(&error);
