@@ -1,6 +1,7 @@
 #include "PanelArt.h"
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "PieceArt.h"
@@ -561,8 +562,9 @@ int Side(const std::string& name) {
     throw std::runtime_error("belt side must be Left, Top, Right or Bottom");
 }
 
-// A conveyor belt cell from its in side to its out side: a straight run or a quarter turn, with
-// chevrons pointing the way pieces travel.
+// A conveyor belt cell from its in side to its out side: a straight run or a quarter turn. Both share one
+// band (width, rim, grooves) laid along a centre line from edge centre to edge centre, so a turn reads as the
+// same belt bending, and the chevrons follow that line the way pieces travel.
 Image Belt(const ArtContext& ctx, const Args& a) {
     const int in = Side(TextArg(a, 0)), out = Side(TextArg(a, 1));
     if (in == out)
@@ -572,42 +574,51 @@ Image Belt(const ArtContext& ctx, const Args& a) {
     const Vec mid[] = {{0, k.c.y}, {k.c.x, 0}, {k.s, k.c.y}, {k.c.x, k.s}};
     const Color rubber = Color::Hex(0x3C4257), edge = Color::Hex(0xFFC233);
     const float half = 0.4f * k.s;
-    Sdf track;
-    std::vector<std::pair<Vec, float>> chevrons;  // position, heading in degrees (0 = right, clockwise)
+    const Sdf cellBox = sdf::Box(k.c, 0.5f * k.s, 0.5f * k.s);
+    Sdf track, across;                // across: signed distance from the centre line
+    std::function<Vec(float)> along;  // the centre line, t = 0 at the in edge and 1 at the out edge
     if ((in + 2) % 4 == out) {
         const bool horizontal = in % 2 == 0;
         track = horizontal ? sdf::Box(k.c, 0.5f * k.s, half) : sdf::Box(k.c, half, 0.5f * k.s);
-        const float heading = out == 2 ? 0.f : out == 3 ? 90.f : out == 0 ? 180.f : 270.f;
-        for (float t : {0.25f, 0.75f})
-            chevrons.push_back(
-                {{mid[in].x + (mid[out].x - mid[in].x) * t, mid[in].y + (mid[out].y - mid[in].y) * t},
-                 heading});
+        across = [k, horizontal](Vec p) { return horizontal ? p.y - k.c.y : p.x - k.c.x; };
+        along = [from = mid[in], to = mid[out]](float t) {
+            return Vec{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        };
     } else {
-        // The turn bends round the corner between the two sides.
+        // A quarter circle round the corner the two sides share meets both edge centres square on.
         const Vec corner{(in == 2 || out == 2) ? k.s : 0.f, (in == 3 || out == 3) ? k.s : 0.f};
-        track =
-            sdf::Intersect(sdf::Ring(corner, 0.5f * k.s, 2 * half), sdf::Box(k.c, 0.5f * k.s, 0.5f * k.s));
+        track = sdf::Intersect(sdf::Ring(corner, k.c.x, 2 * half), cellBox);
+        across = sdf::Circle(corner, k.c.x);
         const float a0 = std::atan2(mid[in].y - corner.y, mid[in].x - corner.x);
         float a1 = std::atan2(mid[out].y - corner.y, mid[out].x - corner.x);
         if (std::fabs(a1 - a0) > 3.1416f)
             a1 += a1 < a0 ? 6.2832f : -6.2832f;
-        const float turn = a1 > a0 ? 90.f : -90.f;
-        for (float t : {0.3f, 0.7f}) {
+        along = [corner, a0, a1, r = k.c.x](float t) {
             const float ang = a0 + (a1 - a0) * t;
-            chevrons.push_back(
-                {{corner.x + 0.5f * k.s * std::cos(ang), corner.y + 0.5f * k.s * std::sin(ang)},
-                 ang * 57.2958f + turn});
-        }
+            return Vec{corner.x + r * std::cos(ang), corner.y + r * std::sin(ang)};
+        };
     }
+    // Unit heading of travel at t, from a short step along the centre line.
+    const auto heading = [&along](float t) {
+        const Vec p = along(t - 0.01f), q = along(t + 0.01f);
+        const float len = std::hypot(q.x - p.x, q.y - p.y);
+        return Vec{(q.x - p.x) / len, (q.y - p.y) / len};
+    };
     img.Fill(track, edge.Darker(0.3f), 0);
     img.Fill(track, rubber, -0.06f * k.s);
-    img.Fill(sdf::Intersect(track, sdf::Box(k.c, 0.5f * k.s, 0.5f * k.s)), kWhite.Alpha(0.06f), -0.12f * k.s);
-    for (const auto& [at, heading] : chevrons) {
+    img.Fill(track, kWhite.Alpha(0.06f), -0.12f * k.s);
+    // Two grooves along the band follow the centre line, so a bend shows as a bend rather than a wedge.
+    const Sdf lanes =
+        sdf::Intersect([across, lane = 0.2f * k.s](Vec p) { return std::fabs(std::fabs(across(p)) - lane); },
+                       sdf::Box(k.c, 0.44f * k.s, 0.44f * k.s));
+    img.Fill(lanes, rubber.Darker(0.3f), 0.012f * k.s);
+    for (float t : {0.25f, 0.75f}) {
+        const Vec at = along(t), d = heading(t);
         const Sdf chevron = sdf::Rotate(sdf::Union(sdf::Capsule({at.x - 0.08f * k.s, at.y - 0.13f * k.s},
                                                                 {at.x + 0.06f * k.s, at.y}, 0.035f * k.s),
                                                    sdf::Capsule({at.x - 0.08f * k.s, at.y + 0.13f * k.s},
                                                                 {at.x + 0.06f * k.s, at.y}, 0.035f * k.s)),
-                                        at, heading);
+                                        at, std::atan2(d.y, d.x) * 57.2958f);
         img.Fill(chevron, edge);
     }
     return img;

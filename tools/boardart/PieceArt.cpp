@@ -1,5 +1,6 @@
 #include "PieceArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -411,11 +412,21 @@ Sdf CandyShape(const std::string& shape, Vec c, float r) {
         return sdf::Box(c, 0.86f * r, 0.86f * r, 1.6f * round);
     if (shape == "hexagon")
         return sdf::Polygon(sdf::RegularPolygon(c, 1.02f * r - round, 6), round);
-    if (shape == "flower")  // eight round petals: an octagon alone reads as a circle at phone size
+    if (shape == "flower")  // five round petals, one straight up; soft valleys keep it from reading as a gear
         return [c, r](Vec p) {
-            const float ang = std::atan2(p.y - c.y, p.x - c.x);
-            return (std::hypot(p.x - c.x, p.y - c.y) - r * (0.92f + 0.13f * std::cos(8 * ang + kPi / 8))) *
-                   0.8f;
+            const auto blend = [k = 0.06f * r](float d1, float d2) {  // smooth union of two distances
+                const float h = std::clamp(0.5f + 0.5f * (d2 - d1) / k, 0.f, 1.f);
+                return d2 + (d1 - d2) * h - k * h * (1 - h);
+            };
+            float d = std::hypot(p.x - c.x, p.y - c.y) - 0.5f * r;
+            for (int i = 0; i < 5; ++i) {
+                const float ang = -kPi / 2 + 2 * kPi * static_cast<float>(i) / 5;
+                d = blend(
+                    std::hypot(p.x - c.x - 0.62f * r * std::cos(ang), p.y - c.y - 0.62f * r * std::sin(ang)) -
+                        0.44f * r,
+                    d);
+            }
+            return d;
         };
     if (shape == "octagon")
         return sdf::Polygon(sdf::RegularPolygon(c, 1.0f * r - round, 8, 22.5f), round);
