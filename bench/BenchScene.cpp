@@ -1,7 +1,5 @@
 #include "BenchScene.h"
 
-#include <chrono>
-
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,9 +13,10 @@ namespace bench {
 namespace {
 
 class Sleeper : public engine::Component {
-public:
+  public:
     engine::Task Doze() {
-        for (;;) co_await engine::Seconds{1000.f};
+        for (;;)
+            co_await engine::Seconds{1000.f};
     }
 };
 

@@ -19,13 +19,13 @@ void ReportBudgetShare(benchmark::State& state, double seconds);
 
 // Wall time of a benchmark loop.
 class Stopwatch {
-public:
+  public:
     Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
     double Seconds() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point m_start;
 };
 

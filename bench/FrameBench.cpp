@@ -14,9 +14,11 @@ namespace {
 void HeadlessFrame(benchmark::State& state) {
     engine::Engine eng(std::make_unique<engine::HeadlessBackend>(1080, 1920));
     bench::BuildBusyScene(eng);
-    for (int i = 0; i < 5; ++i) eng.Step();  // tweens started, pools warm
+    for (int i = 0; i < 5; ++i)
+        eng.Step();  // tweens started, pools warm
     bench::Stopwatch watch;
-    for (auto _ : state) eng.Step();
+    for (auto _ : state)
+        eng.Step();
     bench::ReportBudgetShare(state, watch.Seconds());
 }
 BENCHMARK(HeadlessFrame)->Unit(benchmark::kMicrosecond);
@@ -29,9 +31,11 @@ namespace {
 void OffscreenFrame(benchmark::State& state) {
     engine::Engine eng(std::make_unique<engine::OffscreenBackend>(1080, 1920));
     bench::BuildBusyScene(eng);
-    for (int i = 0; i < 5; ++i) eng.Step();
+    for (int i = 0; i < 5; ++i)
+        eng.Step();
     bench::Stopwatch watch;
-    for (auto _ : state) eng.Step();
+    for (auto _ : state)
+        eng.Step();
     bench::ReportBudgetShare(state, watch.Seconds());
 }
 BENCHMARK(OffscreenFrame)->Unit(benchmark::kMicrosecond);

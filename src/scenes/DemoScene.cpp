@@ -11,19 +11,19 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 
 namespace {
 
-constexpr int kUiLayer = 5;
 constexpr float kCell = 0.72f;
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // A disc with a darker rim, drawn white so a sprite colour tints it.
 const engine::Sprite* DiscSprite() {
-    if (const engine::Sprite* s = engine::SpriteStore::Find("demo/disc")) return s;
+    if (const engine::Sprite* s = engine::SpriteStore::Find("demo/disc"))
+        return s;
     constexpr int kSize = 72;
     engine::Image img;
     img.width = img.height = kSize;
@@ -44,15 +44,15 @@ const engine::Sprite* DiscSprite() {
 
 // Turns its object a quarter every half second, as a task.
 class Spinner : public engine::Component {
-public:
+  public:
     void Start() override { StartTask(Spin()); }
 
-private:
+  private:
     engine::Task Spin() {
         for (;;) {
             co_await engine::Seconds{0.5f};
-            engine::Tweens::Rotate(&transform(), transform().LocalEulerAngles() + engine::Vec3{0, 0, 90}, 0.3f,
-                                   engine::RotateMode::Beyond360)
+            engine::Tweens::Rotate(&transform(), transform().LocalEulerAngles() + engine::Vec3{0, 0, 90},
+                                   0.3f, engine::RotateMode::Beyond360)
                 .SetEase(engine::Ease::OutBack);
         }
     }
@@ -60,19 +60,16 @@ private:
 
 // Shows the frame count.
 class FrameCounter : public engine::Component {
-public:
+  public:
     engine::UILabel* label = nullptr;
     void Update() override {
-        if (label) label->text = "[FFD040]" + std::to_string(engine::Engine::Current().FrameCount()) + "[-]";
+        if (label)
+            label->text = "[FFD040]" + std::to_string(engine::Engine::Current().FrameCount()) + "[-]";
     }
 };
 
 void BuildDemo(engine::Scene& scene) {
-    auto* boardCam = scene.CreateGameObject("BoardCamera")->AddComponent<engine::Camera>();
-    boardCam->orthographicSize = 5.9f;
-    boardCam->cullingMask = ~(1u << kUiLayer);
-    boardCam->backgroundColor = engine::Color::FromHex(0x1E2A4A);
-    boardCam->transform().SetPosition({0, 0, -10});
+    kit::MakeCamera(scene, "BoardCamera", 5.9f, false, engine::Color::FromHex(0x1E2A4A));
 
     const engine::Color colours[] = {engine::Color::FromHex(0xE8413C), engine::Color::FromHex(0xF5C518),
                                      engine::Color::FromHex(0x47B84B), engine::Color::FromHex(0x3D7DE0),
@@ -97,21 +94,9 @@ void BuildDemo(engine::Scene& scene) {
     spinSprite->sprite = disc;
     spinner->AddComponent<Spinner>();
 
-    auto* uiCam = scene.CreateGameObject("UICamera")->AddComponent<engine::Camera>();
-    uiCam->orthographicSize = 1;
-    uiCam->depth = 1;
-    uiCam->cullingMask = 1u << kUiLayer;
-    uiCam->clearFlags = engine::Camera::ClearFlags::DepthOnly;
-    uiCam->transform().SetPosition({0, 0, -10});
-
-    // 1136 UI units span the screen height.
-    engine::GameObject* uiRoot = scene.CreateGameObject("UIRoot");
-    uiRoot->SetLayer(kUiLayer);
-    uiRoot->transform().SetLocalScale(engine::Vec3{1, 1, 1} * (2.0f / 1136.0f));
-    uiRoot->AddComponent<engine::UIPanel>();
-    engine::GameObject* labelObj = scene.CreateGameObject("FrameLabel", uiRoot);
-    labelObj->SetLayer(kUiLayer);
-    labelObj->transform().SetLocalPosition({0, 400, 0});
+    kit::MakeCamera(scene, "UICamera", 1, true, engine::Color::Clear());
+    engine::GameObject* uiRoot = kit::MakeUiObject(scene, "UIRoot", nullptr);
+    engine::GameObject* labelObj = kit::MakeUiObject(scene, "FrameLabel", uiRoot, {0, 400, 0});
     auto* label = labelObj->AddComponent<engine::UILabel>();
     label->fontPath = kFont;
     label->fontSize = 72;
@@ -123,6 +108,8 @@ void BuildDemo(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterDemoScene() { engine::SceneManager::Register(kDemoSceneName, BuildDemo); }
+void RegisterDemoScene() {
+    engine::SceneManager::Register(kDemoSceneName, BuildDemo);
+}
 
 }  // namespace scenes

@@ -21,13 +21,13 @@ void AdManager::LoadNativeAd() {
 
 void AdManager::LoadInterstitial() {
     for (AdMob_Manager* p : m_providers)
-        if (p && !p->IsInterstitialReady())
+        if (p)
             p->LoadInterstitial();
 }
 
 void AdManager::LoadRewardedVideo() {
     for (AdMob_Manager* p : m_providers)
-        if (p && !p->IsRewardedVideoReady())
+        if (p)
             p->LoadRewardedVideo();
 }
 

@@ -59,8 +59,8 @@ void FirebaseManager::Log_Retention() {
         record.InstallDate = DayText(today);
     // A clock set back before the install day counts as the install day.
     const int day = installed ? std::max(0, static_cast<int>((today - Day(*installed)).count())) : 0;
-    if (day == record.RetentionDay)
-        return;
+    if (installed && day == record.RetentionDay)
+        return;  // a record without its install day is stored even when the day count matches
     record.RetentionDay = day;
     SaveRecord(record);
     const std::string name = "retention_d" + std::to_string(day);

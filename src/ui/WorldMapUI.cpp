@@ -26,11 +26,12 @@ void WorldMapUI::UpdateAssets() {
     if (m_starLabel)
         m_starLabel->text = wallet.GetStarSting() + "/" + std::to_string(wallet.GetMaxExchangesStar());
     const bool full = wallet.IsMaxReservesCoin();
-    if (m_reserveLabel)
-        m_reserveLabel->text =
-            full ? wallet.GetReservesCoinSting()
-                 : wallet.GetReservesCoinSting() + "/" +
-                       PlayerAssetManager::GroupDigits(PlayerAssetManager::RESERVES_COIN_MAX);
+    if (m_reserveLabel) {
+        m_reserveLabel->text = wallet.GetReservesCoinSting();
+        if (!full)
+            m_reserveLabel->text +=
+                "/" + PlayerAssetManager::GroupDigits(PlayerAssetManager::RESERVES_COIN_MAX);
+    }
     if (m_reserveFullAnim)
         m_reserveFullAnim->SetActive(full);
     if (m_exchangeReadyAnim)

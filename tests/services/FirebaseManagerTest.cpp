@@ -75,6 +75,19 @@ TEST_F(FirebaseManagerTest, RetentionRecordIsStoredAndAUnreadableOneStartsAfresh
     EXPECT_EQ(Names().size(), 2u);
 }
 
+// A record that lost its install day while its day count is 0 still gets today stored, so the days
+// after it count from here instead of staying at day 0 for good.
+TEST_F(FirebaseManagerTest, RecordWithoutInstallDayIsCompletedEvenOnDayZero) {
+    SecurityPlayerPrefs::SetString(FirebaseManager::kRecordKey, R"({"RetentionDay": 0})");
+    analytics->Log_Retention();
+    const auto stored = DataManager::LoadFromPlayerPrefs<LogDataSave>(FirebaseManager::kRecordKey);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->InstallDate, "2024-03-05");
+    OnDay(3);
+    analytics->Log_Retention();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"analytics:retention_d3", "attribution:retention_d3"}));
+}
+
 TEST_F(FirebaseManagerTest, DailyFirstOpenOncePerCalendarDay) {
     analytics->Log_Daily_First_Open();
     clock->Advance(hours(10));

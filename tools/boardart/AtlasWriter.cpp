@@ -27,26 +27,27 @@ Image AtlasWriter::Pack(std::vector<Placed>& placed) const {
             y += rowHeight + kPadding;
             rowHeight = 0;
         }
-        placed.push_back({name, image, x, y});
+        placed.push_back({&name, &image, x, y});
         x += image.Width() + kPadding;
         width = std::max(width, x);
         rowHeight = std::max(rowHeight, image.Height());
     }
     Image sheet(width, y + rowHeight + kPadding);
     for (const Placed& p : placed)
-        for (int py = 0; py < p.image.Height(); ++py)
-            for (int px = 0; px < p.image.Width(); ++px)
-                sheet.Set(p.x + px, p.y + py, p.image.At(px, py));
+        for (int py = 0; py < p.image->Height(); ++py)
+            for (int px = 0; px < p.image->Width(); ++px)
+                sheet.Set(p.x + px, p.y + py, p.image->At(px, py));
     return sheet;
 }
 
-bool AtlasWriter::Write(const std::filesystem::path& path, std::string& error) const {
+bool AtlasWriter::Write(const std::filesystem::path& path, const std::filesystem::path& preview,
+                        std::string& error) const {
     std::vector<Placed> placed;
     const Image sheet = Pack(placed);
     nlohmann::json list = nlohmann::json::array();
     for (const Placed& p : placed)
         list.push_back(
-            {{"name", p.name}, {"x", p.x}, {"y", p.y}, {"w", p.image.Width()}, {"h", p.image.Height()}});
+            {{"name", *p.name}, {"x", p.x}, {"y", p.y}, {"w", p.image->Width()}, {"h", p.image->Height()}});
     std::filesystem::create_directories(path.parent_path());
     if (!SavePng(sheet, path.string() + ".png", error))
         return false;
@@ -57,12 +58,10 @@ bool AtlasWriter::Write(const std::filesystem::path& path, std::string& error) c
         error = "cannot write " + jsonPath;
         return false;
     }
-    return true;
+    return preview.empty() || WritePreview(sheet, preview, error);
 }
 
-bool AtlasWriter::WritePreview(const std::filesystem::path& png, std::string& error) const {
-    std::vector<Placed> placed;
-    const Image sheet = Pack(placed);
+bool AtlasWriter::WritePreview(const Image& sheet, const std::filesystem::path& png, std::string& error) {
     Image view(sheet.Width(), sheet.Height());
     for (int y = 0; y < view.Height(); ++y)
         for (int x = 0; x < view.Width(); ++x)

@@ -14,17 +14,18 @@ class AtlasWriter {
   public:
     explicit AtlasWriter(float pixelsPerUnit) : m_pixelsPerUnit(pixelsPerUnit) {}
     void Add(std::string name, Image image);
-    bool Write(const std::filesystem::path& path, std::string& error) const;
-    // The packed texture over a checkerboard, for looking at the art.
-    bool WritePreview(const std::filesystem::path& png, std::string& error) const;
+    // `preview`, unless empty, also gets the packed texture over a checkerboard, for looking at the art.
+    bool Write(const std::filesystem::path& path, const std::filesystem::path& preview,
+               std::string& error) const;
 
   private:
     struct Placed {
-        std::string name;
-        Image image;
+        const std::string* name;
+        const Image* image;
         int x = 0, y = 0;
     };
     Image Pack(std::vector<Placed>& placed) const;
+    static bool WritePreview(const Image& sheet, const std::filesystem::path& png, std::string& error);
 
     float m_pixelsPerUnit;
     std::vector<std::pair<std::string, Image>> m_entries;

@@ -68,10 +68,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path out = opts["--out"];
     for (const auto& [name, atlas] : atlases) {
-        if (!atlas.Write(out / name, error))
-            return Fail(error);
-        if (opts.count("--preview") &&
-            !atlas.WritePreview(std::filesystem::path(opts["--preview"]) / (name + "_preview.png"), error))
+        const std::filesystem::path preview =
+            opts.count("--preview") ? std::filesystem::path(opts["--preview"]) / (name + "_preview.png")
+                                    : std::filesystem::path();
+        if (!atlas.Write(out / name, preview, error))
             return Fail(error);
     }
     return 0;

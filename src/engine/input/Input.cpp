@@ -8,8 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIWidget.h"
 
 namespace engine {
 
@@ -40,19 +38,12 @@ void Deliver(GameObject* go, Hook hook, const PointerEvent& e) {
 }
 
 // Draw order of whatever draws the collider's object, or just the object's z.
-SortKey DrawKeyOf(const GameObject& go) {
-    if (const auto* renderer = go.GetComponent<Renderer>())
+SortKey DrawKeyOf(const GameObject& go, const Renderer* renderer) {
+    if (renderer)
         return renderer->DrawKey();
     SortKey key;
     key.z = go.transform().Position().z;
     return key;
-}
-
-// A widget clipped by its panel only takes pointers inside the clip rect.
-bool InsidePanelClip(const GameObject& go, Vec3 world) {
-    const auto* widget = go.GetComponent<UIWidget>();
-    const UIPanel* panel = widget ? widget->Panel() : nullptr;
-    return !panel || panel->ClipContainsWorldPoint(world);
 }
 
 // World point under the pointer through the press camera; a press on nothing uses the scene's top camera.
@@ -208,9 +199,12 @@ PointerHit Input::HitTest(Scene& scene, Vec2 screen) {
         SortKey bestKey;
         for (BoxCollider* box : colliders) {
             const GameObject& go = box->gameObject();
-            if (!cam->SeesLayer(go.Layer()) || !box->ContainsWorldPoint(world) || !InsidePanelClip(go, world))
+            if (!cam->SeesLayer(go.Layer()) || !box->ContainsWorldPoint(world))
                 continue;
-            const SortKey key = DrawKeyOf(go);
+            const auto* renderer = go.GetComponent<Renderer>();
+            if (renderer && !renderer->AcceptsPointerAt(world))
+                continue;
+            const SortKey key = DrawKeyOf(go, renderer);
             // Equal keys draw in walk order, so the later collider is the one on top.
             if (!best || !(key < bestKey)) {
                 best = {box, cam, world};

@@ -53,6 +53,8 @@ class Font {
     // Pointers stay valid for the font's life.
     const Glyph* GetGlyph(uint32_t codepoint);
     float Kerning(uint32_t left, uint32_t right) const;
+    // What a character is drawn with: its glyph, else U+FFFD, else '?'; null for control characters.
+    const Glyph* Substitute(uint32_t codepoint);
 
     // Lines split at '\n'. Characters the font lacks show as U+FFFD, or '?' when that is missing too.
     // The first line's top is at y = 0; each line is placed at x = 0 by `align` (left edge, centre or right
@@ -70,7 +72,6 @@ class Font {
         int side = 0;
         int penX = 0, penY = 0, shelfHeight = 0;
     };
-    const Glyph* Substitute(uint32_t codepoint);
     bool Rasterize(uint32_t codepoint, Glyph& g);
     bool Reserve(int w, int h, Page*& page, int& x, int& y);
     void RebuildIfTexturesLost();

@@ -33,13 +33,11 @@ void RenderSystem::Render(Scene& scene, Backend& backend) {
     m_frame.Clear();
     m_frame.clearColor = Color::Black();
 
-    // One pass over the scene with a dynamic_cast per live component: about 12 us for 800 components in an
-    // optimised build, and it spares every renderer type a registration contract.
+    // Copied from the registry: a renderer's Collect may create or destroy renderers.
     m_renderers.clear();
-    scene.ForEachLiveComponent([this](Component* c) {
-        if (auto* r = dynamic_cast<Renderer*>(c))
+    for (Renderer* r : Renderer::All())
+        if (r->IsActiveAndEnabled() && &r->scene() == &scene)
             m_renderers.push_back(r);
-    });
 
     // Copied: a renderer's Collect may enable or disable a camera.
     m_cameras.clear();

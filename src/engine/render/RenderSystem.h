@@ -23,8 +23,8 @@ class Renderer;
 //      first; equal keys keep the order renderers emitted them in (renderers are asked in component
 //      creation order).
 // A renderer is asked when it is live (enabled on an active object of the rendered scene), `visible`,
-// and its object's layer is in the camera's culling mask. Renderer subclasses need no registration: the
-// render system finds them in the scene each frame.
+// and its object's layer is in the camera's culling mask. Renderers register themselves on
+// construction (Renderer::All), so subclasses need no registration of their own.
 class RenderSystem {
   public:
     void Render(Scene& scene, Backend& backend);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Component.h"
@@ -45,11 +46,23 @@ class RenderContext {
 // live renderer whose object's layer the camera sees.
 class Renderer : public Component {
   public:
+    Renderer();
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
     int sortingOrder = 0;
     bool visible = true;  // a hidden renderer keeps its object and components running
     virtual void Collect(RenderContext& ctx) = 0;
     // Where this renderer stands in draw order; the hit test uses it to find the topmost collider.
     virtual SortKey DrawKey() const;
+    // Whether a pointer at this world point may reach the renderer's object (a UI widget clipped by its panel
+    // only takes pointers inside the clip rect).
+    virtual bool AcceptsPointerAt(Vec3 /*world*/) const { return true; }
+
+    // Every renderer alive, in creation order. Registered on construction, so no subclass has to remember a
+    // hook; the render system filters by scene and liveness.
+    static const std::vector<Renderer*>& All();
 };
 
 }  // namespace engine

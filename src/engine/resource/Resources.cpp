@@ -159,12 +159,8 @@ void Resources::UnmountAll() {
 bool Resources::RegisterPrefab(std::string_view path, Prefab prefab) {
     if (!CheckPath(path, "register prefab"))
         return false;
-    auto& prefabs = State().prefabs;
-    if (auto it = prefabs.find(path); it != prefabs.end()) {
-        it->second = std::move(prefab);
-    } else {
-        prefabs.emplace(std::string(path), std::move(prefab));
-    }
+    // Assigns into an existing node, so a Prefab already handed out keeps its address.
+    State().prefabs.insert_or_assign(std::string(path), std::move(prefab));
     return true;
 }
 

@@ -17,8 +17,36 @@ Vec3 Transform::Position() const {
     return m_parent ? m_parent->LocalToWorld().MultiplyPoint(m_localPosition) : m_localPosition;
 }
 
+namespace {
+
+// Unrotated chains with no zero scale (the usual board layout) are undone offset by offset,
+// root first; anything else goes through the full matrix inverse.
+bool IsAxisAligned(const Transform* t) {
+    for (; t; t = t->Parent()) {
+        const Vec3 e = t->LocalEulerAngles();
+        const Vec3 s = t->LocalScale();
+        if (e.x != 0.f || e.y != 0.f || e.z != 0.f || s.x == 0.f || s.y == 0.f || s.z == 0.f)
+            return false;
+    }
+    return true;
+}
+
+Vec3 IntoLocalSpace(const Transform* t, Vec3 world) {
+    const Vec3 above = t->Parent() ? IntoLocalSpace(t->Parent(), world) : world;
+    const Vec3 d = above - t->LocalPosition();
+    const Vec3 s = t->LocalScale();
+    return {d.x / s.x, d.y / s.y, d.z / s.z};
+}
+
+}  // namespace
+
 void Transform::SetPosition(Vec3 world) {
-    m_localPosition = m_parent ? m_parent->WorldToLocal().MultiplyPoint(world) : world;
+    if (!m_parent)
+        m_localPosition = world;
+    else if (IsAxisAligned(m_parent))
+        m_localPosition = IntoLocalSpace(m_parent, world);
+    else
+        m_localPosition = m_parent->WorldToLocal().MultiplyPoint(world);
 }
 
 Vec3 Transform::EulerAngles() const {

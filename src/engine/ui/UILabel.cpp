@@ -14,13 +14,7 @@ constexpr float kItalicSlant = 0.2f;  // top edge shift per unit of glyph height
 }  // namespace
 
 const Glyph* UILabel::GlyphFor(char32_t cp) const {
-    if (!m_font || cp < 0x20)
-        return nullptr;  // control characters take no space
-    if (const Glyph* g = m_font->GetGlyph(cp))
-        return g;
-    if (const Glyph* g = m_font->GetGlyph(0xFFFD))
-        return g;
-    return m_font->GetGlyph('?');
+    return m_font ? m_font->Substitute(cp) : nullptr;
 }
 
 float UILabel::BlockHeight(int lines) const {
@@ -44,13 +38,21 @@ int UILabel::PrintedLineCount() {
     return m_laid.LineCount();
 }
 
+bool UILabel::UpToDate() const {
+    // A cleared store frees the old font, so its generation counts as part of the key.
+    return m_laidOut && m_fontGeneration == FontStore::Generation() && m_key.text == text &&
+           m_key.fontPath == fontPath && m_key.fontSize == fontSize && m_key.maxLines == maxLines &&
+           m_key.lineSpacing == lineSpacing && m_key.size == Size() && m_key.overflow == overflow &&
+           m_key.markup == supportMarkup;
+}
+
 void UILabel::Refresh() {
-    // Looked up every time: the store may have been cleared and the old font freed.
-    Font* font = FontStore::Get(fontPath, fontSize);
-    Key key{text, fontPath, fontSize, maxLines, lineSpacing, Size(), overflow, supportMarkup};
-    if (m_laidOut && font == m_font && key == m_key)
+    // Runs twice a frame (LateUpdate and Fill): the check must not copy strings or look fonts up.
+    if (UpToDate())
         return;
-    m_font = font;
+    Key key{text, fontPath, fontSize, maxLines, lineSpacing, Size(), overflow, supportMarkup};
+    m_fontGeneration = FontStore::Generation();
+    m_font = FontStore::Get(fontPath, fontSize);
     m_laidOut = true;
     m_scale = 1;
     m_laid = {};

@@ -52,8 +52,8 @@ class UILabel : public UIWidget {
         Vec2 size;
         Overflow overflow = Overflow::ShrinkContent;
         bool markup = true;
-        bool operator==(const Key&) const = default;
     };
+    bool UpToDate() const;
     void Refresh();
     float BlockHeight(int lines) const;
     const Glyph* GlyphFor(char32_t cp) const;
@@ -61,6 +61,7 @@ class UILabel : public UIWidget {
     Key m_key;
     bool m_laidOut = false;
     Font* m_font = nullptr;
+    uint32_t m_fontGeneration = 0;
     std::vector<TextRun> m_runs;
     LaidText m_laid;
     float m_scale = 1;

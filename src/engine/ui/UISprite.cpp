@@ -1,6 +1,7 @@
 #include "engine/ui/UISprite.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -108,15 +109,18 @@ void UISprite::FillPartial(UIGeometry& out, Color color) const {
         return Vec2{0.5f + 0.5f * dx / s, 0.5f + 0.5f * dy / s};
     };
     const float end = f * 2 * kPi;
-    std::vector<Vec2> rim{outline(0)};
+    // Start, up to four corners, end: a fixed array keeps this per-frame path free of allocations.
+    std::array<Vec2, 6> rim{};
+    size_t count = 0;
+    rim[count++] = outline(0);
     for (int corner = 1; corner < 8; corner += 2) {
         const float a = static_cast<float>(corner) * kPi / 4;
         if (a < end)
-            rim.push_back(outline(a));
+            rim[count++] = outline(a);
     }
-    rim.push_back(f >= 1 ? outline(0) : outline(end));
+    rim[count++] = f >= 1 ? outline(0) : outline(end);
     const UIVertex centre = map.At(0.5f, 0.5f);
-    for (size_t i = 0; i + 1 < rim.size(); ++i)
+    for (size_t i = 0; i + 1 < count; ++i)
         out.AddTriangle(tex, centre, map.At(rim[i].x, rim[i].y), map.At(rim[i + 1].x, rim[i + 1].y));
 }
 

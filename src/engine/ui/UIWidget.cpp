@@ -36,6 +36,11 @@ Color UIWidget::FinalColor() const {
     return c;
 }
 
+bool UIWidget::AcceptsPointerAt(Vec3 world) const {
+    const UIPanel* panel = Panel();
+    return !panel || panel->ClipContainsWorldPoint(world);
+}
+
 SortKey UIWidget::DrawKey() const {
     SortKey key;
     key.depth = depth;

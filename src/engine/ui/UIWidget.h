@@ -40,6 +40,7 @@ class UIWidget : public Renderer {
     // The colour with FinalAlpha folded into its alpha.
     Color FinalColor() const;
     SortKey DrawKey() const override;
+    bool AcceptsPointerAt(Vec3 world) const override;
 
     // Lower-left corner and size in local units.
     Rect LocalRect() const;

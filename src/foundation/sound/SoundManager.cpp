@@ -137,13 +137,15 @@ bool SoundManager::SoundPlay(Sound* sound, bool loop, float volume, float pitch)
 void SoundManager::Attenuate(const Sound& sound, engine::AudioSource* started, float volume) {
     // A stopped source may be taken again before the sweep has unlisted it: it is the newest now.
     std::erase(m_useAudioSoure, started);
-    std::vector<engine::AudioSource*> earlier;
+    auto isEarlierCopy = [&sound](const engine::AudioSource* source) {
+        return source->Clip() == sound.m_clip && source->IsPlaying();
+    };
+    // Oldest first: the c-th of n earlier copies plays at volume x m_attenuate^(n - c).
+    size_t left =
+        static_cast<size_t>(std::count_if(m_useAudioSoure.begin(), m_useAudioSoure.end(), isEarlierCopy));
     for (engine::AudioSource* source : m_useAudioSoure)
-        if (source->Clip() == sound.m_clip && source->IsPlaying())
-            earlier.push_back(source);
-    const size_t n = earlier.size();
-    for (size_t c = 0; c < n; ++c)
-        earlier[c]->SetVolume(volume * std::pow(m_attenuate, static_cast<float>(n - c)));
+        if (isEarlierCopy(source))
+            source->SetVolume(volume * std::pow(m_attenuate, static_cast<float>(left--)));
     m_useAudioSoure.push_back(started);
 }
 

@@ -169,14 +169,16 @@ void GameData::LoadData_PlayerPrefs(bool isGoogleSave) {
 
     if (isGoogleSave) {
         // Right before a cloud save: the payload carries the string of the stage records.
+        // Bounded like the string itself: a payload may carry any non-negative CurrentStage.
+        const int last = std::min(CurrentStage, static_cast<int>(kMaxBestStarStages));
         std::string digits;
-        for (int stage = 1; stage <= CurrentStage; ++stage)
+        for (int stage = 1; stage <= last; ++stage)
             digits += std::to_string(SSD_GetData(stage).BestStartCnt);
         BestStartData = digits;
         return;
     }
     BestStartData = Prefs::GetString("BestStartData", "");
-    const std::string digits = *BestStartData;
+    const std::string& digits = *BestStartData;  // SetBestStarCount(..., true) leaves it alone
     for (size_t p = 0; p < digits.size(); ++p)
         SetBestStarCount(static_cast<int>(p + 1), StarDigit(digits[p]), true);
 }
@@ -185,7 +187,7 @@ void GameData::SaveData_PlayerPrefs() {
     Prefs::DeleteAll();
     BestStars.clear();
     if (BestStartData) {
-        const std::string digits = *BestStartData;
+        const std::string& digits = *BestStartData;
         for (size_t p = 0; p < digits.size(); ++p) {
             const int stage = static_cast<int>(p + 1);
             StageSaveData sd;

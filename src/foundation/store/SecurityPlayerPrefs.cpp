@@ -193,6 +193,22 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            });
 }
 
+std::optional<SecurityPlayerPrefs::Settings> ReadSettings(GameConfig& cfg, std::string& error) {
+    SecurityPlayerPrefs::Settings settings;
+    settings.keyNamePassPhrase = cfg.RequireString("keyNamePassPhrase");
+    settings.valuePassPhrase = cfg.RequireString("valuePassPhrase");
+    const std::string salt = cfg.RequireString("saltHex");
+    if (cfg.Ok() && (salt.size() != 2 * settings.salt.size() || !AllOf(salt, IsHexDigit)))
+        cfg.Fail("saltHex", "must be 16 hexadecimal digits (8 bytes)");
+    for (size_t i = 0; cfg.Ok() && i < settings.salt.size(); ++i)
+        std::from_chars(salt.data() + 2 * i, salt.data() + 2 * i + 2, settings.salt[i], 16);
+    if (!cfg.Ok()) {
+        error = cfg.Error();
+        return std::nullopt;
+    }
+    return settings;
+}
+
 }  // namespace
 
 std::string SecurityPlayerPrefs::Configure(const Settings& settings) {
@@ -221,19 +237,7 @@ std::string SecurityPlayerPrefs::Configure(const Settings& settings) {
 std::optional<SecurityPlayerPrefs::Settings> SecurityPlayerPrefs::ParseSettings(const nlohmann::json& config,
                                                                                 std::string& error) {
     GameConfig cfg(GameConfig::FilePath(kConfigName), config);
-    Settings settings;
-    settings.keyNamePassPhrase = cfg.RequireString("keyNamePassPhrase");
-    settings.valuePassPhrase = cfg.RequireString("valuePassPhrase");
-    const std::string salt = cfg.RequireString("saltHex");
-    if (cfg.Ok() && (salt.size() != 2 * settings.salt.size() || !AllOf(salt, IsHexDigit)))
-        cfg.Fail("saltHex", "must be 16 hexadecimal digits (8 bytes)");
-    for (size_t i = 0; cfg.Ok() && i < settings.salt.size(); ++i)
-        std::from_chars(salt.data() + 2 * i, salt.data() + 2 * i + 2, settings.salt[i], 16);
-    if (!cfg.Ok()) {
-        error = cfg.Error();
-        return std::nullopt;
-    }
-    return settings;
+    return ReadSettings(cfg, error);
 }
 
 std::string SecurityPlayerPrefs::LoadSettings() {
@@ -241,7 +245,8 @@ std::string SecurityPlayerPrefs::LoadSettings() {
     std::optional<GameConfig> cfg = GameConfig::Load(kConfigName, error);
     if (!cfg)
         return error;
-    std::optional<Settings> settings = ParseSettings(cfg->Json(), error);
+    // Read from the loaded document: no second copy of the JSON and its pass phrases.
+    std::optional<Settings> settings = ReadSettings(*cfg, error);
     if (!settings)
         return error;
     error = Configure(*settings);

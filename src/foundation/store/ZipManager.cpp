@@ -26,6 +26,25 @@ ZipManager::TextResult Failure(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
+// Takes the archive bytes by value so a file just read is handed over without another copy.
+ZipManager::TextResult UnpackFirstText(std::vector<uint8_t> stream, std::string_view password) {
+    auto decoded = engine::DecodeHexUtf16Password(password, engine::OddHexDigit::Ignore);
+    if (!decoded)
+        return Failure("bad zip password setting: " + decoded.error());
+    auto archive = engine::PackedArchive::Open(std::move(stream), decoded.value());
+    if (!archive)
+        return Failure(archive.error());
+    if (archive->EntryNames().empty())
+        return {};
+    auto bytes = archive->ReadFirst();
+    if (!bytes)
+        return Failure(bytes.error());
+    std::string text(bytes->begin(), bytes->end());
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    return {std::move(text), {}};
+}
+
 }  // namespace
 
 std::string ZipManager::ArchiveFile(std::string_view resourcePath) {
@@ -67,22 +86,7 @@ void ZipManager::ResetStatics() {
 }
 
 ZipManager::TextResult ZipManager::UnZipText(std::span<const uint8_t> stream, std::string_view password) {
-    auto decoded = engine::DecodeHexUtf16Password(password, engine::OddHexDigit::Ignore);
-    if (!decoded)
-        return Failure("bad zip password setting: " + decoded.error());
-    auto archive =
-        engine::PackedArchive::Open(std::vector<uint8_t>(stream.begin(), stream.end()), decoded.value());
-    if (!archive)
-        return Failure(archive.error());
-    if (archive->EntryNames().empty())
-        return {};
-    auto bytes = archive->ReadFirst();
-    if (!bytes)
-        return Failure(bytes.error());
-    std::string text(bytes->begin(), bytes->end());
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
-    return {std::move(text), {}};
+    return UnpackFirstText(std::vector<uint8_t>(stream.begin(), stream.end()), password);
 }
 
 ZipManager::TextResult ZipManager::LoadResourceText(std::string_view resourcePath) {
@@ -93,7 +97,7 @@ ZipManager::TextResult ZipManager::LoadResourceText(std::string_view resourcePat
     const std::string& password = PasswordSetting();
     if (password.empty())
         return Failure(file + ": no zip password setting (config/resources.json)");
-    TextResult result = UnZipText(*bytes, password);
+    TextResult result = UnpackFirstText(std::move(*bytes), password);
     if (!result.error.empty())
         result.error = file + ": " + result.error;
     return result;

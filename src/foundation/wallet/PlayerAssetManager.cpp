@@ -249,8 +249,7 @@ bool PlayerAssetManager::UpdateItem(int itemIdx, int updateItemCount) {
 // Reserve-coin box.
 
 int PlayerAssetManager::GetReservesCoin() const {
-    const GameData* data = Record();
-    return data ? data->MyReservesGold : 0;
+    return Balance(&GameData::MyReservesGold);
 }
 
 bool PlayerAssetManager::IsMaxReservesCoin() const {

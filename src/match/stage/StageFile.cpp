@@ -311,6 +311,21 @@ std::optional<Json> ParseJson(std::string_view text, std::string& problem) {
     }
 }
 
+// Reads one record from JSON text; on failure `failure` says where and why.
+template <Record R>
+bool ReadRecord(std::string_view text, R& out, ReadFailure& failure) {
+    std::optional<Json> json = ParseJson(text, failure.problem);
+    if (!json)
+        return false;
+    try {
+        Reader().Object(*json, out);
+    } catch (const ReadFailure& caught) {
+        failure = caught;
+        return false;
+    }
+    return true;
+}
+
 std::string Dump(const Json& j) {
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -320,16 +335,11 @@ std::string Dump(const Json& j) {
 StageFile::Result StageFile::Parse(std::string_view text, int stageNumber) {
     Result result;
     result.error.stage = stageNumber;
-    std::optional<Json> json = ParseJson(text, result.error.problem);
-    if (!json)
-        return result;
     Stage stage;
-    try {
-        Reader().Object(*json, stage);
-    } catch (const ReadFailure& failure) {
-        result.error.field = failure.field;
+    if (ReadFailure failure; !ReadRecord(text, stage, failure)) {
+        result.error.field = std::move(failure.field);
         result.error.cell = failure.cell;
-        result.error.problem = failure.problem;
+        result.error.problem = std::move(failure.problem);
         return result;
     }
     if (std::optional<StageError> bad = StageCheck::Check(stage)) {
@@ -359,19 +369,14 @@ StageFile::Result StageFile::Load(int stageNumber) {
 
 std::optional<ConveyerBeltInfo> StageFile::ParseBeltInfo(std::string_view text, std::string& field,
                                                          std::string& problem) {
-    field.clear();
-    std::optional<Json> json = ParseJson(text, problem);
-    if (!json)
-        return std::nullopt;
     ConveyerBeltInfo info;
-    try {
-        Reader().Object(*json, info);
-    } catch (const ReadFailure& failure) {
-        field = failure.field;
-        problem = failure.problem;
-        return std::nullopt;
-    }
-    return info;
+    ReadFailure failure;
+    const bool ok = ReadRecord(text, info, failure);
+    field = std::move(failure.field);
+    if (ok)
+        return info;
+    problem = std::move(failure.problem);
+    return std::nullopt;
 }
 
 std::string StageFile::WriteBeltInfo(const ConveyerBeltInfo& info) {

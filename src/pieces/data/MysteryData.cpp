@@ -17,6 +17,7 @@ constexpr std::array<bool, MysteryData::kColumnCount> BeltMask() {
         mask[c] = MysteryData::AllowedOnBelt(static_cast<MysteryItemType>(c));
     return mask;
 }
+constexpr auto kBelt = BeltMask();
 
 }  // namespace
 
@@ -25,7 +26,6 @@ MysteryData::MysteryData() : List_Prob(kRowCount, std::vector<int>(kColumnCount,
 }
 
 void MysteryData::InitTotal() {
-    static constexpr auto kBelt = BeltMask();
     total.assign(List_Prob.size(), 0);
     totalonlyItem.assign(List_Prob.size(), 0);
     for (size_t i = 0; i < List_Prob.size(); ++i) {
@@ -35,7 +35,6 @@ void MysteryData::InitTotal() {
 }
 
 MysteryItemType MysteryData::Pick(MysterySettingType row, int r, bool onBelt) const {
-    static constexpr auto kBelt = BeltMask();
     const auto index = static_cast<size_t>(row);
     if (index >= List_Prob.size())
         return MysteryItemType::Normal;

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
+#include "engine/storage/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -96,15 +97,9 @@ TEST(AudioClip, BadBytesGiveAnErrorAndNoClip) {
 
 class AudioClipsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_oldSink = EngineLog::SetSink([this](LogLevel, std::string_view m) { logged.emplace_back(m); });
-    }
-    void TearDown() override { EngineLog::SetSink(m_oldSink); }
+    enginetest::LogCapture log{LogLevel::Info};
     AudioClips clips;
-    std::vector<std::string> logged;
-
-  private:
-    EngineLog::Sink m_oldSink;
+    const std::vector<std::string>& logged = log.errors();
 };
 
 TEST_F(AudioClipsTest, LoadStoresByNameAndAFailedLoadKeepsTheOldClip) {

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -19,16 +20,11 @@ using Kind = AudioRequest::Kind;
 class AudioSourceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_oldSink = EngineLog::SetSink([this](LogLevel level, std::string_view m) {
-            if (level >= LogLevel::Warning)
-                warnings.emplace_back(m);
-        });
         // 0.5 s: exactly 30 frames at 60 frames a second.
         auto loaded = audio.clips().Load("blip", audiotest::MakeWav(0.5, 8000));
         ASSERT_TRUE(loaded.clip) << loaded.error;
         blip = loaded.clip;
     }
-    void TearDown() override { EngineLog::SetSink(m_oldSink); }
 
     AudioSource* MakeSource(const char* name, bool loop = false) {
         auto* source = scene.CreateGameObject(name)->AddComponent<AudioSource>();
@@ -52,10 +48,8 @@ class AudioSourceTest : public ::testing::Test {
     Scene& scene = eng.CreateEmptyScene("t");
     AudioSystem& audio = eng.audio();
     std::shared_ptr<const AudioClip> blip;
-    std::vector<std::string> warnings;
-
-  private:
-    EngineLog::Sink m_oldSink;
+    enginetest::LogCapture log{LogLevel::Warning};
+    const std::vector<std::string>& warnings = log.errors();
 };
 
 TEST_F(AudioSourceTest, SilentBackendRecordsPlayAndStopWithTheirFrame) {

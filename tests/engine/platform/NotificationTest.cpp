@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -17,21 +18,15 @@ using Request = Notifications::Request;
 
 class NotificationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_oldSink = EngineLog::SetSink([this](LogLevel, std::string_view m) { logged.emplace_back(m); });
-        ASSERT_TRUE(service.CreateChannel({"daily", "Daily reminders"}));
-    }
-    void TearDown() override { EngineLog::SetSink(m_oldSink); }
+    void SetUp() override { ASSERT_TRUE(service.CreateChannel({"daily", "Daily reminders"})); }
     Request Make(int id, std::chrono::seconds repeat = 0s) {
         return Request{id,    "daily", "Title " + std::to_string(id), "Text", t0 + std::chrono::hours(id),
                        repeat};
     }
     DesktopNotifications service;
     const std::chrono::system_clock::time_point t0 = std::chrono::system_clock::time_point{} + 1000h;
-    std::vector<std::string> logged;
-
-  private:
-    EngineLog::Sink m_oldSink;
+    enginetest::LogCapture log{LogLevel::Info};
+    const std::vector<std::string>& logged = log.errors();
 };
 
 TEST_F(NotificationTest, ScheduledRequestsAreKeptAndSameIdReplaces) {
@@ -74,7 +69,7 @@ TEST_F(NotificationTest, BadRequestsAreRefusedAndChangeNothing) {
     empty.text.clear();
     Request negative = Make(1, -1s);
     for (const Request& bad : {unknownChannel, empty, negative}) {
-        logged.clear();
+        log.Clear();
         EXPECT_FALSE(service.Schedule(bad));
         EXPECT_EQ(logged.size(), 1u);
     }

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -23,21 +24,10 @@ namespace fs = std::filesystem;
 
 class PlatformFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Platform::Reset();
-        m_oldSink = EngineLog::SetSink([this](LogLevel level, std::string_view m) {
-            if (level == LogLevel::Error)
-                errors.emplace_back(m);
-        });
-    }
-    void TearDown() override {
-        EngineLog::SetSink(m_oldSink);
-        Platform::Reset();
-    }
-    std::vector<std::string> errors;
-
-  private:
-    EngineLog::Sink m_oldSink;
+    void SetUp() override { Platform::Reset(); }
+    void TearDown() override { Platform::Reset(); }
+    enginetest::LogCapture log;
+    const std::vector<std::string>& errors = log.errors();
 };
 
 using UrlOpenerTest = PlatformFixture;
@@ -77,7 +67,7 @@ TEST_F(UrlOpenerTest, OnlyWebAndMailLinksReachTheOpener) {
     };
     for (const auto& [url, allowed] : cases) {
         opened.clear();
-        errors.clear();
+        log.Clear();
         EXPECT_EQ(Platform::OpenUrl(url), allowed) << url;
         EXPECT_EQ(Platform::IsOpenableUrl(url), allowed) << url;
         if (allowed) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/resource/PackedArchiveWriter.h"
 #include "engine/resource/Resources.h"
+#include "engine/storage/ScratchDir.h"
 #include "foundation/core/Util.h"
 #include "foundation/store/DataManager.h"
 #include "foundation/store/GameData.h"
@@ -46,10 +46,7 @@ class StoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetAll();
-        char pattern[] = "/tmp/threematch_store_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        ASSERT_TRUE(eng.settings().Open(m_dir));
+        ASSERT_TRUE(eng.settings().Open(m_dir.path()));
         // An empty asset folder: every resource a test reads is one it mounts.
         m_previousRoot = engine::Resources::Root();
         engine::Resources::SetRoot(m_dir / "assets");
@@ -58,8 +55,6 @@ class StoreTest : public ::testing::Test {
     void TearDown() override {
         ResetAll();
         engine::Resources::SetRoot(m_previousRoot);
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
     static void ResetAll() {
         SecurityPlayerPrefs::ResetStatics();
@@ -78,11 +73,14 @@ class StoreTest : public ::testing::Test {
             return nlohmann::json::object();
         return nlohmann::json::parse(in);
     }
-    const std::filesystem::path& dir() const { return m_dir; }
+    const std::filesystem::path& dir() const { return m_dir.path(); }
 
+  private:
+    enginetest::ScratchDir m_dir;  // made first, removed after the engine is gone
+
+  protected:
     engine::Engine eng{std::make_unique<engine::HeadlessBackend>(1080, 1920)};
 
   private:
-    std::filesystem::path m_dir;
     std::filesystem::path m_previousRoot;
 };
