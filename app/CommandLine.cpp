@@ -29,7 +29,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 std::string Usage() {
     return "usage: threematch [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                  [--seed N] [--scene NAME] [--size WxH]\n";
+           "                  [--seed N] [--scene NAME] [--size WxH] [--stage FILE]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -83,6 +83,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
         } else if (a == "--scene") {
             if (!value(o.scene))
+                return r;
+        } else if (a == "--stage") {
+            if (!value(o.stagePath))
                 return r;
         } else {
             r.error = "unknown option '" + a + "'";

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string dataDir;            // overrides the user's data folder
     std::optional<uint64_t> seed;   // seeds the board stream
     std::string scene;              // the scene to start in; empty: the default
+    std::string stagePath;          // a stage file to play straight away; empty: none
     int width = 0, height = 0;      // window or offscreen size in pixels; 0: the default
     bool help = false;
 };

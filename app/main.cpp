@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LogoScene.h"
+#include "scenes/StageFromFile.h"
 #include "scenes/ThreematchScene.h"
 #include "scenes/ThreematchSettings.h"
 
@@ -81,10 +82,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!o.stagePath.empty()) {
+        int number = 1;
+        std::optional<Stage> stage = scenes::StageFromFile::ReadFile(o.stagePath, number, error);
+        if (!stage) {
+            std::fprintf(stderr, "threematch: cannot play the stage: %s\n", error.c_str());
+            return 1;
+        }
+        scenes::StageFromFile::Set(std::move(*stage), number);
+    }
+
     scenes::RegisterDemoScene();
     scenes::RegisterLogoScene();
     scenes::RegisterThreematchScene();
-    const std::string scene = o.scene.empty() ? scenes::kLogoSceneName : o.scene;
+    // A stage file skips the logo and goes straight into the game scene.
+    const std::string scene = !o.scene.empty()       ? o.scene
+                              : !o.stagePath.empty() ? scenes::kThreematchSceneName
+                                                     : scenes::kLogoSceneName;
     if (!eng.LoadSceneNow(scene)) {
         std::fprintf(stderr, "threematch: there is no scene named '%s'\n", scene.c_str());
         return 2;

@@ -53,7 +53,7 @@ engine::GameObject* MakeUiObject(engine::Scene& scene, const std::string& name, 
 engine::UISprite* AddSprite(engine::GameObject* go, const std::string& sprite, engine::Vec2 size, int depth,
                             engine::UISprite::Type type) {
     auto* s = go->AddComponent<engine::UISprite>();
-    if (!s->SetSprite(sprite))
+    if (!sprite.empty() && !s->SetSprite(sprite))  // empty: the code picks the sprite later
         engine::EngineLog::Error("art: no sprite '" + sprite + "'");
     s->type = type;
     s->SetSize(size);

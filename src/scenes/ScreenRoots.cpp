@@ -1,11 +1,16 @@
 #include "scenes/ScreenRoots.h"
 
+#include <string>
+
+#include "engine/input/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "match/mission/MissionManager.h"
 #include "scenes/SceneKit.h"
 #include "ui/UI_Main.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/WorldMapUI.h"
+#include "ui/windows/MissionWindow.h"
 
 namespace scenes::screens {
 
@@ -15,10 +20,17 @@ namespace {
 constexpr int kTextReserveCoinBox = 360;
 constexpr int kTextStarExchange = 361;
 constexpr int kTextTapToStart = 350;
+constexpr int kTextStage = 39;
+constexpr int kTextGoals = 42;
+constexpr int kTextScore = 351;
+constexpr int kTextMoves = 352;
+
+constexpr int kGoalWidgets = MissionManager::MaxMissionCount;
 
 // Tall enough for the tallest phone screens (the UI camera grows with them, the width does not).
 constexpr engine::Vec2 kBackgroundSize{720, 1700};
 const engine::Color kInk = engine::Color::FromHex(0x3B1F5E);
+const engine::Color kCaption = engine::Color::FromHex(0xFFE08A);  // captions on the dark bars
 
 engine::GameObject* Background(engine::Scene& scene, engine::GameObject* root) {
     engine::GameObject* bg = kit::MakeUiObject(scene, "Background", root);
@@ -93,7 +105,64 @@ UI_ThreeMatch* BuildThreeMatch(engine::Scene& scene, engine::GameObject* uiRoot)
     auto* game = root->AddComponent<UI_ThreeMatch>();
     game->m_topPoint = kit::MakeUiObject(scene, "TopPoint", root, {0, 430, 0});
     game->m_bottomPoint = kit::MakeUiObject(scene, "BottomPoint", root, {0, -430, 0});
+
+    engine::GameObject* top = kit::MakeUiObject(scene, "TopBar", root, {0, 500, 0});
+    kit::AddSprite(top, "loading_bar_bg", {700, 120}, 0, engine::UISprite::Type::Sliced);
+    engine::GameObject* moves = kit::MakeUiObject(scene, "Moves", top, {-270, 0, 0});
+    kit::AddTextLabel(kit::MakeUiObject(scene, "Caption", moves, {0, 32, 0}), kTextMoves, 22, {140, 30}, 2,
+                      kCaption);
+    game->m_moveLabel = kit::AddLabel(kit::MakeUiObject(scene, "Value", moves, {0, -12, 0}), 48, {140, 60}, 2,
+                                      engine::Color::White());
+    for (int i = 0; i < kGoalWidgets; ++i) {
+        GoalWidget goal;
+        goal.root = kit::MakeUiObject(scene, "Goal" + std::to_string(i), top,
+                                      {-120 + static_cast<float>(i) * 110, 8, 0});
+        goal.icon = kit::AddSprite(kit::MakeUiObject(scene, "Icon", goal.root), "", {76, 76}, 2);
+        goal.count = kit::AddLabel(kit::MakeUiObject(scene, "Count", goal.root, {0, -44, 0}), 28, {100, 34},
+                                   3, engine::Color::White());
+        goal.root->SetActive(false);
+        game->m_goalWidgets.push_back(goal);
+    }
+
+    engine::GameObject* bottom = kit::MakeUiObject(scene, "BottomBar", root, {0, -500, 0});
+    kit::AddSprite(bottom, "loading_bar_bg", {460, 90}, 0, engine::UISprite::Type::Sliced);
+    engine::GameObject* stage = kit::MakeUiObject(scene, "Stage", bottom, {-120, 0, 0});
+    kit::AddTextLabel(kit::MakeUiObject(scene, "Caption", stage, {0, 20, 0}), kTextStage, 22, {180, 30}, 2,
+                      kCaption);
+    game->m_stageLabel = kit::AddLabel(kit::MakeUiObject(scene, "Value", stage, {0, -14, 0}), 34, {180, 44},
+                                       2, engine::Color::White());
+    engine::GameObject* score = kit::MakeUiObject(scene, "Score", bottom, {100, 0, 0});
+    kit::AddTextLabel(kit::MakeUiObject(scene, "Caption", score, {0, 20, 0}), kTextScore, 22, {220, 30}, 2,
+                      kCaption);
+    game->m_scoreLabel = kit::AddLabel(kit::MakeUiObject(scene, "Value", score, {0, -14, 0}), 34, {220, 44},
+                                       2, engine::Color::White());
     return game;
+}
+
+MissionWindow* BuildMissionWindow(engine::Scene& scene, engine::GameObject* parent) {
+    engine::GameObject* root = kit::MakeUiObject(scene, "mission_window", parent);
+    auto* window = root->AddComponent<MissionWindow>();
+    root->AddComponent<engine::BoxCollider>()->size = {kBackgroundSize.x,
+                                                       kBackgroundSize.y};  // a tap closes it
+    kit::AddSprite(kit::MakeUiObject(scene, "Frame", root), "loading_bar_bg", {560, 380}, 50,
+                   engine::UISprite::Type::Sliced);
+    window->m_stageLabel = kit::AddLabel(kit::MakeUiObject(scene, "Stage", root, {60, 120, 0}), 48, {200, 60},
+                                         52, engine::Color::White());
+    kit::AddTextLabel(kit::MakeUiObject(scene, "Caption", root, {-70, 120, 0}), kTextStage, 44, {220, 60}, 52,
+                      engine::Color::White());
+    kit::AddTextLabel(kit::MakeUiObject(scene, "Goals", root, {0, 40, 0}), kTextGoals, 30, {480, 44}, 52,
+                      kCaption);
+    for (int i = 0; i < kGoalWidgets; ++i) {
+        GoalWidget goal;
+        goal.root = kit::MakeUiObject(scene, "Goal" + std::to_string(i), root,
+                                      {-180 + static_cast<float>(i) * 120, -50, 0});
+        goal.icon = kit::AddSprite(kit::MakeUiObject(scene, "Icon", goal.root), "", {96, 96}, 52);
+        goal.count = kit::AddLabel(kit::MakeUiObject(scene, "Count", goal.root, {0, -70, 0}), 34, {110, 40},
+                                   53, engine::Color::White());
+        window->m_goalIcons.push_back(goal);
+    }
+    root->SetActive(false);
+    return window;
 }
 
 }  // namespace scenes::screens

@@ -7,6 +7,7 @@ class Scene;
 
 class UI_Main;
 class UI_ThreeMatch;
+class MissionWindow;
 class WorldMapUI;
 
 // The three screen roots of the game scene, each under the UI root.
@@ -16,7 +17,9 @@ namespace scenes::screens {
 UI_Main* BuildTitle(engine::Scene& scene, engine::GameObject* uiRoot);
 // Stage map: the wallet counters with their captions.
 WorldMapUI* BuildWorldMap(engine::Scene& scene, engine::GameObject* uiRoot);
-// In-game screen: the anchors above and below the board.
+// In-game screen: the anchors above and below the board, moves, goals, stage and score.
 UI_ThreeMatch* BuildThreeMatch(engine::Scene& scene, engine::GameObject* uiRoot);
+// The goal window shown before play, hidden until a stage opens it.
+MissionWindow* BuildMissionWindow(engine::Scene& scene, engine::GameObject* parent);
 
 }  // namespace scenes::screens

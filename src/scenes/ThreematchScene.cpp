@@ -10,8 +10,10 @@
 #include "foundation/tables/TableDataManager.h"
 #include "foundation/time/TimeManager.h"
 #include "match/MatchManager.h"
+#include "scenes/BoardAssembly.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenRoots.h"
+#include "scenes/StageFromFile.h"
 #include "scenes/ThreematchSettings.h"
 #include "services/AdManager.h"
 #include "services/AdMob_Manager.h"
@@ -94,7 +96,7 @@ void BuildThreematch(engine::Scene& scene) {
     scene.CreateGameObject("TableDataManager")->AddComponent<TableDataManager>();
     scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();  // its clips load with the scene
     scene.CreateGameObject("ObjectPool")->AddComponent<ObjectPool>();
-    scene.CreateGameObject("MatchManager")->AddComponent<MatchManager>();
+    auto* match = scene.CreateGameObject("MatchManager")->AddComponent<MatchManager>();
     scene.CreateGameObject("StageItemManager")->AddComponent<StageItemManager>();
 
     engine::GameObject* ads = scene.CreateGameObject("AdManager");
@@ -110,14 +112,19 @@ void BuildThreematch(engine::Scene& scene) {
 
     engine::GameObject* uiRoot = kit::MakeUiObject(scene, "UIRoot", nullptr);
     UI_Main* title = screens::BuildTitle(scene, uiRoot);
-    gm->m_uiRootInfo = {title, screens::BuildWorldMap(scene, uiRoot),
-                        screens::BuildThreeMatch(scene, uiRoot)};
+    UI_ThreeMatch* game = screens::BuildThreeMatch(scene, uiRoot);
+    gm->m_uiRootInfo = {title, screens::BuildWorldMap(scene, uiRoot), game};
     gm->m_startupDisplay = title;
     gm->m_zipCode = settings.zipCode;
     gm->m_gameServicesIds = settings.servicesIds;
     WireServices(gm->m_serviceHooks);
     WireScreens(gm->m_screenHooks);
     WireFoundation();
+    board::Build(scene, *gm, *match, *game);
+    if (StageFromFile::IsSet()) {
+        gm->isPlayFromEditor = true;
+        scene.CreateGameObject("StageFromFile")->AddComponent<StageFromFile>();
+    }
 }
 
 }  // namespace

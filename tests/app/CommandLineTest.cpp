@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLineTest, ParsesEveryOption) {
     ParseResult r =
         ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/d",
-                          "--seed", "42", "--scene", "Demo", "--size", "540x960"});
+                          "--seed", "42", "--scene", "Demo", "--size", "540x960", "--stage", "s.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -18,13 +18,15 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.scene, "Demo");
     EXPECT_EQ(r.options.width, 540);
     EXPECT_EQ(r.options.height, 960);
+    EXPECT_EQ(r.options.stagePath, "s.json");
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},         {"--frames", "-1"}, {"--frames", "12x"}, {"--frames", "99999999999999999999"},
         {"--seed", "abc"},    {"--size", "100"},  {"--size", "1x1"},   {"--size", "axb"},
-        {"--screenshot", ""}, {"--bogus"},        {"--scene"},
+        {"--screenshot", ""}, {"--bogus"},        {"--scene"},         {"--stage"},
+        {"--stage", ""},
     };
     for (const auto& args : bad) {
         ParseResult r = ParseCommandLine(args);

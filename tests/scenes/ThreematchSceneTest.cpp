@@ -46,8 +46,7 @@ TEST_F(ThreematchSceneTest, FirstStartLoadsIntoTheFirstStage) {
     ASSERT_NE(gm, nullptr);
     EXPECT_EQ(gm->GetGameState(), GAMESTATE::ThreeMatch);
     Run(1);
-    EXPECT_EQ(MatchManager::Instance()->BackgroundRequests(), (std::vector<int>{1}));
-    EXPECT_EQ(MatchManager::Instance()->StartRequests(), (std::vector<int>{1}));
+    EXPECT_EQ(MatchManager::Instance()->m_StageIndex, 1);
     EXPECT_EQ(StageItemManager::Instance()->nowplaystage, 0);
 
     auto* provider = eng.ActiveScene()->FindObjectOfType<AdMob_Manager>();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "StageArt.h"
 #include "TitleArt.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[2];
     std::string error;
     if (!artgen::MakeLogoAtlas().Write(out / "Logo", error) ||
-        !artgen::MakeTitleAtlas().Write(out / "Title", error)) {
+        !artgen::MakeTitleAtlas().Write(out / "Title", error) ||
+        !artgen::MakeStageAtlas().Write(out / "Stage", error)) {
         std::fprintf(stderr, "threematch_artgen: %s\n", error.c_str());
         return 1;
     }

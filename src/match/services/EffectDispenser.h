@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "match/services/Registered.h"
+#include "match/stage/enums/ColorType.h"
+
+// The visual effects the pieces and panels play (the effects layer implements it).
+class EffectDispenser : public Registered<EffectDispenser> {
+  public:
+    virtual ~EffectDispenser() = default;
+
+    // The plain-candy burst of a colour, in front of the board.
+    virtual void PieceEffect(engine::Vec3 pos, ColorType color) = 0;
+    // A pooled default burst: the ring layer, plus powder (1) or flash (2), tinted by the colour.
+    virtual void DefaultBrustEffect(engine::Vec3 pos, ColorType color, std::uint8_t effect) = 0;
+};

@@ -1,0 +1,100 @@
+#include "pieces/templates/ItemPrefabs.h"
+
+#include <string>
+
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "match/board/Item.h"
+#include "pieces/data/KindTemplates.h"
+#include "pieces/items/MysteryItem.h"
+#include "pieces/items/NormalItem.h"
+
+namespace {
+
+// The kinds with their own class so far; the others get the base until theirs arrive.
+Item* AddPiece(ItemType type, engine::GameObject& root) {
+    switch (type) {
+        case ItemType::Normal:
+            return root.AddComponent<NormalItem>();
+        case ItemType::Mystery:
+            return root.AddComponent<MysteryItem>();
+        default:
+            return root.AddComponent<Item>();
+    }
+}
+
+void BuildPiece(engine::GameObject& root, const ItemTemplate& t) {
+    engine::GameObject* spriteObject = root.scene().CreateGameObject("Sprite", &root);
+    auto* renderer = spriteObject->AddComponent<engine::SpriteRenderer>();
+
+    Item* item = AddPiece(t.m_ItemType, root);
+    item->CreateScore = t.CreateScore;
+    item->DestoryScore = t.DestoryScore;
+    item->Match = t.Match;
+    item->Switch = t.Switch;
+    item->Drop = t.Drop;
+    item->m_Brust = t.m_Brust;
+    item->ArountBrust = t.ArountBrust;
+    item->HaveNextItem = t.HaveNextItem;
+    item->List_KindSprite = ItemPrefabs::KindSprites(t.m_ItemType);
+    if (!item->List_KindSprite.empty())
+        renderer->sprite = item->List_KindSprite.front();
+
+    auto* collider = root.AddComponent<engine::BoxCollider>();
+    collider->size = {ItemPrefabs::kColliderSize, ItemPrefabs::kColliderSize};
+}
+
+}  // namespace
+
+ItemPrefabs ItemPrefabs::Build(const KindTemplates& table) {
+    ItemPrefabs prefabs;
+    for (const auto& entry : EnumTable<ItemType>::kEntries) {
+        if (!KindTemplates::NeedsTemplate(entry.value))
+            continue;
+        ItemTemplate t;
+        if (const ItemTemplate* row = table.Item(entry.value))
+            t = *row;
+        t.m_ItemType = entry.value;
+        auto prefab = std::make_unique<engine::Prefab>();
+        prefab->name = "item_" + std::string(entry.name);
+        prefab->build = [t](engine::GameObject& root) { BuildPiece(root, t); };
+        prefabs.m_Entries.push_back({entry.value, std::move(prefab)});
+    }
+    return prefabs;
+}
+
+const engine::Prefab* ItemPrefabs::Find(ItemType type) const {
+    for (const Entry& e : m_Entries)
+        if (e.type == type)
+            return e.prefab.get();
+    return nullptr;
+}
+
+std::vector<ItemObj> ItemPrefabs::Rows() const {
+    std::vector<ItemObj> rows;
+    rows.reserve(m_Entries.size());
+    for (const Entry& e : m_Entries)
+        rows.push_back({e.type, e.prefab.get()});
+    return rows;
+}
+
+std::vector<const engine::Sprite*> ItemPrefabs::KindSprites(ItemType type) {
+    const std::string base = "item_" + std::string(EnumName(type));
+    std::vector<const engine::Sprite*> sprites;
+    for (int c = static_cast<int>(ColorType::RED); c <= static_cast<int>(ColorType::ORANGE); ++c) {
+        const engine::Sprite* s =
+            engine::SpriteStore::Find(base + "_" + std::string(EnumName(static_cast<ColorType>(c))));
+        if (!s)
+            break;
+        sprites.push_back(s);
+    }
+    if (sprites.size() == 6)
+        return sprites;
+    sprites.clear();
+    if (const engine::Sprite* single = engine::SpriteStore::Find(base))
+        sprites.push_back(single);
+    return sprites;
+}
