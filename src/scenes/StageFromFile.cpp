@@ -65,9 +65,9 @@ std::optional<Stage> StageFromFile::ReadFile(const std::string& path, int& numbe
             break;
         number = number * 10 + (c - '0');
     }
+    StageFile::Result result = StageFile::Parse(text.str(), number);  // 0 names no stage in errors
     if (number == 0)
         number = 1;
-    StageFile::Result result = StageFile::Parse(text.str(), number);
     if (!result.ok()) {
         error = "'" + path + "': " + result.error.Message();
         return std::nullopt;

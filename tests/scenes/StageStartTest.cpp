@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,37 @@ TEST_F(StageStartTest, TheBoardIsCentredOnTheCellsInUse) {
     const engine::Vec3 at = match.m_gameField->transform().Position();
     EXPECT_NEAR(at.x, -2.88f - 0.36f, 1e-4);  // two empty columns left, one right
     EXPECT_NEAR(at.y, centredY + 0.36f, 1e-4);
+}
+
+TEST(StageFromFileTest, ReadsTheStageNumberFromTheNameAndRefusesBadFilesWithTheirName) {
+    gametest::ScratchDir dir;
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir.path() / name) << text;
+        return (dir.path() / name).string();
+    };
+    const std::string good = StageFile::Write(PlainStage({1, 2, 3}));
+    struct Case {
+        std::string path;
+        int number;         // 0: refused
+        const char* error;  // part of the message
+    } cases[] = {
+        {write("57.json", good), 57, ""},
+        {write("custom.txt", good), 1, ""},
+        {write("12.json", "{\"limit_Move\": \"x\"}"), 0, "stage 12, field \"limit_Move\""},
+        {write("broken.json", "{"), 0, "broken.json"},
+        {(dir.path() / "missing.json").string(), 0, "missing.json"},
+    };
+    for (const Case& c : cases) {
+        int number = -1;
+        std::string error;
+        const std::optional<Stage> stage = scenes::StageFromFile::ReadFile(c.path, number, error);
+        EXPECT_EQ(stage.has_value(), c.number != 0) << c.path << ": " << error;
+        if (c.number != 0) {
+            EXPECT_EQ(number, c.number) << c.path;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
 }
 
 using StageScreenshotTest = StageStart<engine::OffscreenBackend>;
