@@ -98,8 +98,6 @@ void MatchManager::OnApplicationPause(bool paused) {
 
 void MatchManager::StartGame(int stage) {
     m_StageIndex = stage;
-    if (MatchWindows* windows = MatchWindows::Current())
-        windows->CloseAll();
     StageFile::Result loaded = StageFile::Load(stage);
     if (!loaded.ok()) {
         m_loadError =
@@ -116,7 +114,12 @@ void MatchManager::StartGame() {
 }
 
 void MatchManager::StartGame(const Stage& stage) {
+    // Windows close only once there is a stage to start: a stage that failed to load keeps the one
+    // being played, with its goal window, as it was.
+    if (MatchWindows* windows = MatchWindows::Current())
+        windows->CloseAll();
     EnsureCells();
+    FocusInit();  // before the pieces go back to the pool, so their pulses are stopped
     if (ObjectPool* pool = ObjectPool::Instance())
         pool->Restore_All();
     if (SoundManager* sound = SoundManager::Instance())
@@ -129,9 +132,13 @@ void MatchManager::StartGame(const Stage& stage) {
         step->Step_Init();
 
     m_StepType = StepType::Wait;
+    m_Step = nullptr;  // the last attempt's step must not run on the new board
     m_MatchState = MatchState::Playing;
     m_TouchState = TouchState::Switching;
     SwitchingApply.clear();
+    Item::SwitchStart = false;  // a gesture begun on the last board ends with it
+    Item::Swap_A = nullptr;
+    Item::Swap_B = nullptr;
     BonusComboCnt = 1;
     ComboCnt = 1;
     CountineFail = 0;

@@ -165,6 +165,20 @@ TEST_F(StageStartTest, TheBoardIsCentredOnTheCellsInUse) {
     EXPECT_NEAR(at.y, centredY + 0.36f, 1e-4);
 }
 
+// A replay while the goal window is up gives the new attempt its own full look at the goals.
+TEST_F(StageStartTest, ARestartKeepsItsGoalWindowForItsOwnTime) {
+    MatchManager& match = Play(PlainStage({1, 2, 3, 4}));
+    const int window = static_cast<int>(MissionWindow::kShowSeconds * 60);
+    Run(window / 2);
+    match.StartGame(PlainStage({1, 2, 3, 4}));
+    Run(window / 2 + 10);  // past the first attempt's closing time
+    EXPECT_EQ(match.m_MatchState, MatchState::PrepareGame);
+    EXPECT_EQ(match.m_Step, nullptr);
+    Run(window / 2);
+    EXPECT_EQ(match.m_MatchState, MatchState::Playing);
+    EXPECT_EQ(match.m_StepType, StepType::Matching);
+}
+
 TEST(StageFromFileTest, ReadsTheStageNumberFromTheNameAndRefusesBadFilesWithTheirName) {
     gametest::ScratchDir dir;
     auto write = [&](const std::string& name, const std::string& text) {

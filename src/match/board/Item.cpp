@@ -57,6 +57,7 @@ void Item::Init(Board* board, ItemType type, ColorType color) {
     m_BrustSound = true;
     m_WarpPassCount = 0;
     m_ItemDestoryTime = 0.25f;
+    m_CreateAnim = false;  // a copy given back mid scale-in would otherwise never fall again
     m_ItemDrop.Init();
     transform().SetLocalScale(engine::Vec3::One());
     if (m_SpriteRender && &m_SpriteRender->gameObject() != &gameObject())

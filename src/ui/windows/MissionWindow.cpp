@@ -31,6 +31,7 @@ void MissionWindow::MissioninfoSetting(const Stage& stage) {
 void MissionWindow::Open() {
     m_closing = false;
     gameObject().SetActive(true);
+    StopAllTasks();  // a window opened again restarts its time
     StartTask(AutoClose());
 }
 
