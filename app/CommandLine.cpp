@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -25,11 +26,25 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return ParseNumber(text.substr(0, x), 64, 8192, w) && ParseNumber(text.substr(x + 1), 64, 8192, h);
 }
 
+// "X1,Y1,X2,Y2" with every coordinate a cell of the 9 x 9 board.
+bool ParseSwap(const std::string& text, std::array<int, 4>& out) {
+    size_t at = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (at >= text.size() || text[at] < '0' || text[at] > '8')
+            return false;
+        out[i] = text[at++] - '0';
+        if (i + 1 < out.size() && (at >= text.size() || text[at++] != ','))
+            return false;
+    }
+    return at == text.size();
+}
+
 }  // namespace
 
 std::string Usage() {
     return "usage: threematch [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                  [--seed N] [--scene NAME] [--size WxH] [--stage FILE]\n";
+           "                  [--seed N] [--scene NAME] [--size WxH] [--stage FILE]\n"
+           "                  [--swap X1,Y1,X2,Y2 ...] [--state-out FILE.json]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -46,6 +61,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
+        std::array<int, 4> swap{};
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
@@ -87,11 +103,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--stage") {
             if (!value(o.stagePath))
                 return r;
+        } else if (a == "--swap") {
+            if (!value(v))
+                return r;
+            if (!ParseSwap(v, swap)) {
+                r.error = "--swap takes X1,Y1,X2,Y2 with cells 0 to 8, not '" + v + "'";
+                return r;
+            }
+            o.swaps.push_back(swap);
+        } else if (a == "--state-out") {
+            if (!value(o.stateOutPath))
+                return r;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
         }
     }
+    if ((!o.swaps.empty() || !o.stateOutPath.empty()) && o.stagePath.empty())
+        r.error = "--swap and --state-out play a stage: give it with --stage FILE";
     return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,14 +10,16 @@ namespace threematch {
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
-    bool headless = false;          // no window, no drawing
-    std::optional<int64_t> frames;  // quit after this many frames
-    std::string screenshotPath;     // offscreen PNG of the last frame
-    std::string dataDir;            // overrides the user's data folder
-    std::optional<uint64_t> seed;   // seeds the board stream
-    std::string scene;              // the scene to start in; empty: the default
-    std::string stagePath;          // a stage file to play straight away; empty: none
-    int width = 0, height = 0;      // window or offscreen size in pixels; 0: the default
+    bool headless = false;                  // no window, no drawing
+    std::optional<int64_t> frames;          // quit after this many frames
+    std::string screenshotPath;             // offscreen PNG of the last frame
+    std::string dataDir;                    // overrides the user's data folder
+    std::optional<uint64_t> seed;           // seeds the board stream
+    std::string scene;                      // the scene to start in; empty: the default
+    std::string stagePath;                  // a stage file to play straight away; empty: none
+    std::vector<std::array<int, 4>> swaps;  // scripted swaps x1, y1, x2, y2, in order (needs stagePath)
+    std::string stateOutPath;               // where a scripted play writes the final state as JSON
+    int width = 0, height = 0;              // window or offscreen size in pixels; 0: the default
     bool help = false;
 };
 

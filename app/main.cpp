@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "scenes/DemoScene.h"
 #include "scenes/LogoScene.h"
+#include "scenes/ScriptedPlay.h"
 #include "scenes/StageFromFile.h"
 #include "scenes/ThreematchScene.h"
 #include "scenes/ThreematchSettings.h"
@@ -90,6 +91,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         scenes::StageFromFile::Set(std::move(*stage), number);
+        if (!o.swaps.empty() || !o.stateOutPath.empty()) {
+            std::vector<scenes::ScriptedPlay::Swap> swaps;
+            for (const auto& s : o.swaps)
+                swaps.push_back({s[0], s[1], s[2], s[3]});
+            scenes::ScriptedPlay::Set(std::move(swaps), o.stateOutPath);
+        }
     }
 
     scenes::RegisterDemoScene();
@@ -105,6 +112,8 @@ int main(int argc, char** argv) {
     }
     eng.Run(o.frames ? *o.frames : -1);
     eng.settings().Flush();
+    if (!scenes::ScriptedPlay::Succeeded())
+        return 1;
 
     if (!o.screenshotPath.empty() && !eng.backend().SaveScreenshot(o.screenshotPath)) {
         std::fprintf(stderr, "threematch: cannot write the screenshot '%s'\n", o.screenshotPath.c_str());

@@ -31,6 +31,7 @@ engine::Random& BoardRandom() {
 
 void MatchManager::Awake() {
     SceneInstance::Awake();
+    Item::OnSwitching = [this](Item* a, Item* b) { Switching(a, b); };
     SetBackgroundSize();
 }
 
@@ -50,6 +51,7 @@ void MatchManager::OnDestroy() {
     // The class-wide lists point into this scene's cells and pieces.
     Board::ResetStatics();
     Item::ResetStatics();
+    BaseStep::ResetStatics();
     SwitchingApply.clear();
     SceneInstance::OnDestroy();
 }
@@ -59,8 +61,9 @@ void MatchManager::Start() {
         const auto type = static_cast<StepType>(i);
         std::unique_ptr<BaseStep> step = m_stepFactory ? m_stepFactory(type) : nullptr;
         if (!step)
-            step = std::make_unique<BaseStep>();  // a step not built yet passes at once
+            step = BaseStep::Create(type);
         step->m_MatchMgr = this;
+        step->MissionMgr = MissionManager::Instance();
         m_DicStep[type] = std::move(step);
     }
     m_itemMgr = ItemMaker::Current();
@@ -119,7 +122,9 @@ void MatchManager::StartGame(const Stage& stage) {
     if (MatchWindows* windows = MatchWindows::Current())
         windows->CloseAll();
     EnsureCells();
-    FocusInit();  // before the pieces go back to the pool, so their pulses are stopped
+    StopStageEndTasks();  // the last attempt's bonus time and granted pieces
+    StopTurnTasks();      // and its swap, shuffle and hint
+    FocusInit();          // before the pieces go back to the pool, so their pulses are stopped
     if (ObjectPool* pool = ObjectPool::Instance())
         pool->Restore_All();
     if (SoundManager* sound = SoundManager::Instance())
@@ -179,8 +184,25 @@ void MatchManager::StartGame(const Stage& stage) {
 
 void MatchManager::SetMatchState(MatchState state) {
     m_MatchState = state;
-    if (state == MatchState::Playing)
-        SetStep(StepType::Matching);
+    switch (state) {
+        case MatchState::Playing:
+            SetStep(StepType::Matching);  // a full cascade before the first idle moment
+            break;
+        case MatchState::Shuffling:
+            Shuffling();
+            break;
+        case MatchState::BonusTime:
+            BonusTime();
+            break;
+        case MatchState::GameClear:
+            GameClearApply();
+            break;
+        case MatchState::GameFail:
+            GameFailApply();
+            break;
+        case MatchState::PrepareGame:
+            break;
+    }
 }
 
 void MatchManager::SetStep(StepType step) {

@@ -9,11 +9,15 @@
 
 #include "engine/scene/Prefab.h"
 #include "foundation/startup/SceneInstance.h"
+#include "match/mission/MatchAnalyticsEvent.h"
 #include "match/stage/Point.h"
 #include "match/stage/Stage.h"
 #include "match/stage/enums/ColorType.h"
+#include "match/stage/enums/DROP_DIR.h"
 #include "match/stage/enums/FailType.h"
+#include "match/stage/enums/ItemType.h"
 #include "match/stage/enums/MatchState.h"
+#include "match/stage/enums/SQR_DIR.h"
 #include "match/stage/enums/StepType.h"
 #include "match/stage/enums/TouchState.h"
 #include "match/steps/BaseStep.h"
@@ -26,6 +30,7 @@ struct Sprite;
 class SpriteRenderer;
 }  // namespace engine
 class Board;
+class Border;
 class InGameDisplay;
 class Item;
 class ItemMaker;
@@ -44,7 +49,7 @@ class MatchManager : public SceneInstance<MatchManager> {
     engine::Camera* m_matchCamera = nullptr;  // the board camera
     engine::Camera* m_uiCamera = nullptr;     // the display's camera, for the anchors
     int m_DataSet = 0;
-    // Makes the thirteen steps (the assembly supplies them; a missing step is a no-op).
+    // Steps of higher layers (the assembly may supply some); every other step is the match layer's own.
     std::function<std::unique_ptr<BaseStep>(StepType)> m_stepFactory;
     // Told of every stage start (the retention analytics of the services layer).
     std::function<void(int stage)> m_onStagePlayed;
@@ -125,6 +130,107 @@ class MatchManager : public SceneInstance<MatchManager> {
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
+    // Score, combo, bonus time and stage end
+    Border* m_border = nullptr;  // the board outline (scene setting); PanelSetting hands it the floor
+    bool IsShowComboText = false;
+    // Told of every end-of-stage analytics event (the services layer sends them on).
+    std::function<void(const MatchAnalyticsEvent&)> m_onAnalytics;
+    void ScoreTextShow(int Score, Board* board, ColorType color);
+    void ComboPlus(bool sound);
+    void ComboText();
+    void StageFailCount(bool isfail);
+    void Analytics_GameEnd(bool isClear);
+    void PlayTimeCheck();
+    // Starts the bonus-time task (the state switch to BonusTime calls it).
+    void BonusTime();
+    // The work of the state switch to GameClear and to GameFail (SetMatchState calls them).
+    void GameClearApply();
+    void GameFailApply();
+    void Continue_BonusItem(int itemCount, std::function<void()> complete);
+    void AdReward_Item(int item);
+    Board* GetSpecialItem();
+    // Stars of a score: 1, plus one from scoreStar2, plus one from scoreStar3.
+    int GetStarCount(int score) const;
+    engine::Task Co_BonusTime();
+    engine::Task CreateBonusItem(Board* board, bool truckbonus);
+    engine::Task Co_AllBrustSpecialPiece();
+    engine::Task Co_CreateSpecailItem(Board* board, ItemType type, ColorType color);
+    engine::Task Co_Continue_BonusItem(int itemCount, std::function<void()> complete);
+    // Stops bonus time and granted pieces of the last attempt (a stage start calls it).
+    void StopStageEndTasks();
+    // Bounds of the bonus-time loops: a board that never offers a plain piece, or a cascade that never
+    // reaches the Clear step, ends bonus time instead of holding it.
+    static constexpr int kMaxBonusRefillTries = 3;
+    static constexpr int kMaxSpecialBursts = 200;
+    static constexpr float kMaxSettleSeconds = 15;
+
+    // Turn, swap, shuffle and hints
+    bool m_HintOffer = false;          // a hint is showing
+    float m_HintTime = 0;              // idle seconds gathered toward the next hint
+    std::vector<Item*> List_HintItem;  // the pieces the showing hint animates
+    std::vector<Board*> bds;           // the hint found
+    std::vector<Board*> li_board_x;
+    std::vector<Board*> li_board_y;
+    // Starts the swap of the player's gesture; dropped while a swap runs.
+    void Switching(Item* A, Item* B);
+    // Bursts the cells a match check marked (line pieces 0.1 s later).
+    void MatchBrust(std::vector<Board*>& boards);
+    // True when no swap on the board makes a match or a combination.
+    bool ShufflingCheck();
+    int GetCanSwitchingCount(Board* bd);
+    bool IsPossibleMatch(Board* bd, ColorType color, SQR_DIR exception);
+    bool IsPossibleCombin(Board* a, Board* b);
+    std::vector<Board*>& GetPossibleMatch(Board* bd, ColorType color, SQR_DIR exception);
+    // The shuffle of stage set-up, without animation.
+    void Start_Shuffling();
+    void Shuffling();
+    // Recolours every plain piece until it stands in no match.
+    void ShufflingPass();
+    void HintTimeInit() { m_HintTime = 0; }
+    void HintInit();
+    void HintOffer(float time);
+    std::vector<Board*>& GetHintBoard(SQR_DIR& sqr_dir);
+    // The tutorial's say in a turn (the screens layer sets them); unset: no tutorial.
+    std::function<bool()> m_isTutorial;
+    std::function<void(Item*, Item*)> m_tutorialSwitching;
+    // Stops a running swap and shuffle (a new stage start).
+    void StopTurnTasks();
+    // Where the two pieces of a swap travel in one movement; Q null when only P moves.
+    struct SwapMoveArgs {
+        Item* P;
+        Item* Q;
+        engine::Vec3 fromP, toP, fromQ, toQ;
+        float accel;  // 1 forward, 2 back
+    };
+    engine::Task Co_Switching(Item* A, Item* B);
+    engine::Task Co_SwitchMove(SwapMoveArgs args);
+    engine::Task Co_Shuffling();
+    engine::Task Co_StopHint();
+
+  private:
+    // One move spent: moves, spawn intervals, time bombs, tutorial, and the obstacle steps armed.
+    void MoveApply(Item* A, Item* B);
+    void FireCombination(Board* cell, ItemType partner);
+    void ShufflingFail();
+    void ScalePlainPieces(float scale);
+    engine::TaskHandle m_switchTask;
+    engine::TaskHandle m_shuffleTask;
+
+  public:
+    // Drops and gravity arrows
+    // Stage start, after the panels: belt links, drop starts (when no cell is marked), chain heads.
+    void ConveyerBeltAddSetting();
+    void GetBoardDropStartSetting();
+    std::vector<Board*> FindListDropBoards(Board* board);
+    static bool IsCheckSameDirection(const std::vector<DROP_DIR>& dirList, DROP_DIR dir);
+    void GetGravitySetting();
+    // One refill pass from every drop start (the Matching step runs it each frame it is not held).
+    void Drop();
+    // Starts the arrow ripple at every active chain head.
+    void ShowGravity();
+    // True while every arrow played this stage took its pieces from above (the Wait step's 8 s rule).
+    static bool UseDefaultGravity();
+
   private:
     void EnsureCells();
     engine::Task RegenMatches(Stage stage, bool onlyFalling);
@@ -132,4 +238,6 @@ class MatchManager : public SceneInstance<MatchManager> {
     engine::TaskHandle m_regenTask;
     int m_resolutionHook = 0;
     std::string m_loadError;
+    std::vector<engine::TaskHandle> m_stageEndTasks;  // bonus time and granted pieces
+    engine::TaskHandle StartStageEndTask(engine::Task task);
 };

@@ -7,6 +7,7 @@
 #include "match/board/Board.h"
 #include "match/board/Item.h"
 #include "match/board/Panel.h"
+#include "match/border/Border.h"
 #include "match/services/InGameDisplay.h"
 
 namespace {
@@ -101,12 +102,17 @@ void MatchManager::PanelSetting() {
             }
         }
     }
-    // Belt links, the outline and the gravity chains come with the refill.
+    ConveyerBeltAddSetting();
+    if (m_border)
+        m_border->SetBorderMesh(m_FullFloorPoints);
     m_ListDropStart.clear();
     for (Board* cell : m_ListBoard)
         if (cell->IsListDrop)
             m_ListDropStart.push_back(cell);
+    if (m_ListDropStart.empty())
+        GetBoardDropStartSetting();
     m_ListDropHead.clear();
+    GetGravitySetting();
 }
 
 engine::Task MatchManager::RegenMatches(Stage stage, bool /*onlyFalling*/) {
@@ -120,7 +126,7 @@ engine::Task MatchManager::RegenMatches(Stage stage, bool /*onlyFalling*/) {
     co_await engine::FixedStep{};
     for (int pass = 0; pass < kMaxRecolourPasses && MatchsCheckAndChange(); ++pass) {
     }
-    // Making sure a move exists comes with the shuffle.
+    Start_Shuffling();  // make sure a move exists
 }
 
 bool MatchManager::MatchsCheckAndChange() {

@@ -7,7 +7,7 @@
 #include "engine/scene/Prefab.h"
 #include "foundation/startup/SceneInstance.h"
 #include "match/board/ItemMaker.h"
-#include "pieces/data/MysteryData.h"
+#include "match/data/MysteryData.h"
 #include "pieces/data/S_TreeData.h"
 
 class Board;
@@ -57,12 +57,12 @@ class ItemManager : public SceneInstance<ItemManager>, public ItemMaker {
 
     // Spawn gates: true books the creation, so the caller must then make that piece at `bd`.
     // `istop` is true for a piece entering from the spawn side, false for a creator panel.
-    bool IsCreateSpiral(Board* bd, bool istop);
-    bool IsCreateDonut(Board* bd);
-    bool IsCreateTimeBomb(Board* bd, bool istop);
-    bool IsCreateMystery(Board* bd);
-    bool IsCreateChameleon(Board* bd);
-    bool IsCreateKey(Board* bd, bool istop);
+    bool IsCreateSpiral(Board* bd, bool istop) override;
+    bool IsCreateDonut(Board* bd) override;
+    bool IsCreateTimeBomb(Board* bd, bool istop) override;
+    bool IsCreateMystery(Board* bd) override;
+    bool IsCreateChameleon(Board* bd) override;
+    bool IsCreateKey(Board* bd, bool istop) override;
 
     // After every accepted move.
     void Spiral_IntervalApply();
@@ -72,6 +72,7 @@ class ItemManager : public SceneInstance<ItemManager>, public ItemMaker {
     void Chameleon_IntervalApply();
     void Key_IntervalApply();
 
+    const MysteryData* MysteryTable() const override { return m_MysteryLoaded ? &m_MysteryData : nullptr; }
     bool IsMysteryDataLoaded() const { return m_MysteryLoaded; }
     bool IsS_TreeDataLoaded() const { return m_S_TreeLoaded; }
 

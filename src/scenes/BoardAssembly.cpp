@@ -5,6 +5,7 @@
 
 #include "abilities/AbilityManager.h"
 #include "abilities/EffectManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,7 @@
 #include "foundation/startup/GameManager.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
+#include "match/border/Border.h"
 #include "match/mission/MissionManager.h"
 #include "pieces/ItemManager.h"
 #include "pieces/PanelManager.h"
@@ -22,6 +24,7 @@
 #include "pieces/templates/PanelPrefabs.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenRoots.h"
+#include "services/FirebaseManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/windows/WindowManager.h"
 
@@ -31,6 +34,7 @@ namespace {
 
 // Behind every panel (floors lie at depth 1.00 to 1.01).
 constexpr float kBackgroundDepth = 5;
+constexpr float kBorderDepth = 0.9f;  // just in front of the floors
 constexpr const char* kBackgrounds[] = {"stage_bg_1", "stage_bg_2", "stage_bg_3"};
 
 // The templates live as long as the program: the pool keys its copies on their addresses.
@@ -62,6 +66,19 @@ Templates& Shared() {
     return templates;
 }
 
+// The outline sits on the cells: a y-flipped child of the field, cell spacing as its block size.
+Border* BuildBorder(engine::Scene& scene, engine::GameObject* field) {
+    engine::GameObject* obj = scene.CreateGameObject("Border", field);
+    obj->transform().SetLocalPosition({0, 0, kBorderDepth});
+    obj->transform().SetLocalScale({1, -1, 1});
+    auto* renderer = obj->AddComponent<engine::MeshRenderer>();
+    renderer->color = engine::Color::FromHex(0xFFF2C8);
+    auto* border = obj->AddComponent<Border>();
+    border->BlockPixel = Board::kCellSize * 100;
+    border->m_renderer = renderer;
+    return border;
+}
+
 }  // namespace
 
 void Build(engine::Scene& scene, GameManager& gm, MatchManager& match, UI_ThreeMatch& display) {
@@ -79,6 +96,10 @@ void Build(engine::Scene& scene, GameManager& gm, MatchManager& match, UI_ThreeM
     scene.CreateGameObject("AbilityManager")->AddComponent<AbilityManager>();
     auto* windows = scene.CreateGameObject("WindowManager")->AddComponent<WindowManager>();
     windows->m_missionWindow = screens::BuildMissionWindow(scene, &display.gameObject());
+    // Stage end: the three windows, the outline, and the analytics sent on by the services layer.
+    windows->m_resultWindow = screens::BuildResultWindow(scene, &display.gameObject());
+    windows->m_continueWindow = screens::BuildContinueWindow(scene, &display.gameObject());
+    windows->m_gameOverWindow = screens::BuildGameOverWindow(scene, &display.gameObject());
 
     engine::GameObject* field = scene.CreateGameObject("GameField");
     field->SetActive(false);  // shown by the layout of a stage
@@ -87,6 +108,15 @@ void Build(engine::Scene& scene, GameManager& gm, MatchManager& match, UI_ThreeM
     auto* picture = background->AddComponent<engine::SpriteRenderer>();
 
     match.m_gameField = field;
+    match.m_border = BuildBorder(scene, field);
+    match.m_onAnalytics = [](const MatchAnalyticsEvent& event) {
+        if (FirebaseManager* analytics = FirebaseManager::Instance()) {
+            nlohmann::json params = nlohmann::json::object();
+            for (const auto& [key, value] : event.params)
+                params[key] = value;
+            analytics->LogEvent(event.name, params);
+        }
+    };
     match.m_cellTemplate = &templates.cell;
     match.m_matchCamera = gm.m_matchCamera;
     match.m_uiCamera = gm.m_uICamera;

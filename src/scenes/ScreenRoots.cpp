@@ -1,15 +1,20 @@
 #include "scenes/ScreenRoots.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/input/BoxCollider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "match/mission/MissionManager.h"
 #include "scenes/SceneKit.h"
 #include "ui/UI_Main.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/WorldMapUI.h"
+#include "ui/windows/GameContinueWindow.h"
+#include "ui/windows/GameOverWindow.h"
+#include "ui/windows/GameResultWindow.h"
 #include "ui/windows/MissionWindow.h"
 
 namespace scenes::screens {
@@ -24,6 +29,18 @@ constexpr int kTextStage = 39;
 constexpr int kTextGoals = 42;
 constexpr int kTextScore = 351;
 constexpr int kTextMoves = 352;
+constexpr int kTextQuit = 37;
+constexpr int kTextContinue = 38;
+constexpr int kTextGameOver = 40;
+constexpr int kTextGiveUp = 45;
+constexpr int kTextRetry = 204;
+constexpr int kTextBonusTime = 347;
+constexpr int kTextStageClear = 348;
+constexpr int kTextBestScore = 353;
+constexpr int kTextNextStage = 354;
+constexpr int kTextComboFirst = 340;
+constexpr int kTextFiveMoves = 370;
+constexpr int kScoreTexts = 8;  // floating points shown at once
 
 constexpr int kGoalWidgets = MissionManager::MaxMissionCount;
 
@@ -36,6 +53,67 @@ engine::GameObject* Background(engine::Scene& scene, engine::GameObject* root) {
     engine::GameObject* bg = kit::MakeUiObject(scene, "Background", root);
     kit::AddSprite(bg, "title_bg", kBackgroundSize, -10);
     return bg;
+}
+
+// A hidden banner in the middle of the board with a text id.
+engine::UILabel* Banner(engine::Scene& scene, engine::GameObject* root, const char* name, int textId,
+                        engine::Vec3 at) {
+    engine::GameObject* obj = kit::MakeUiObject(scene, name, root, at);
+    engine::UILabel* label = kit::AddTextLabel(obj, textId, 64, {640, 90}, 20, kCaption);
+    obj->SetActive(false);
+    return label;
+}
+
+// The score gauge with its star marks, the banners, the move gain and the floating points.
+void BuildThreeMatchBanners(engine::Scene& scene, engine::GameObject* root, UI_ThreeMatch& game) {
+    engine::GameObject* gauge = kit::MakeUiObject(scene, "ScoreGauge", root, {0, -445, 0});
+    kit::AddSprite(gauge, "loading_bar_bg", {game.m_gaugeWidth + 20, 26}, 1, engine::UISprite::Type::Sliced);
+    game.m_scoreGauge = kit::AddSprite(kit::MakeUiObject(scene, "Fill", gauge), "loading_bar_fill",
+                                       {game.m_gaugeWidth, 16}, 2, engine::UISprite::Type::Filled);
+    game.m_scoreGauge->fillDirection = engine::UISprite::FillDirection::Horizontal;
+    game.m_scoreGauge->fillAmount = 0;
+    for (size_t i = 0; i < game.m_starMarks.size(); ++i) {
+        game.m_starMarks[i] = kit::MakeUiObject(scene, "Star" + std::to_string(i), gauge);
+        kit::AddSprite(game.m_starMarks[i], "loading_bar_fill", {18, 30}, 3);
+        game.m_starMarks[i]->SetActive(false);
+    }
+    game.m_comboBanner = Banner(scene, root, "ComboBanner", kTextComboFirst, {0, 120, 0});
+    game.m_bonusBanner = Banner(scene, root, "BonusBanner", kTextBonusTime, {0, 0, 0});
+    game.m_moveWarning = Banner(scene, root, "MoveWarning", kTextFiveMoves, {0, -120, 0});
+    game.m_stageClear = &Banner(scene, root, "StageClear", kTextStageClear, {0, 60, 0})->gameObject();
+    engine::GameObject* gain = kit::MakeUiObject(scene, "MoveGain", root, {-270, 400, 0});
+    game.m_moveGain = kit::AddLabel(gain, 40, {140, 50}, 21, kCaption);
+    gain->SetActive(false);
+    for (int i = 0; i < kScoreTexts; ++i) {
+        engine::GameObject* text = kit::MakeUiObject(scene, "ScoreText" + std::to_string(i), root);
+        game.m_scoreTexts.push_back(kit::AddLabel(text, 30, {160, 40}, 22, engine::Color::White()));
+        text->SetActive(false);
+    }
+}
+
+// A window frame that hides until the stage opens it.
+engine::GameObject* WindowRoot(engine::Scene& scene, engine::GameObject* parent, const char* name,
+                               engine::Vec2 frame) {
+    engine::GameObject* root = kit::MakeUiObject(scene, name, parent);
+    kit::AddSprite(kit::MakeUiObject(scene, "Frame", root), "loading_bar_bg", frame, 50,
+                   engine::UISprite::Type::Sliced);
+    return root;
+}
+
+engine::UILabel* WindowLabel(engine::Scene& scene, engine::GameObject* root, const char* name,
+                             engine::Vec3 at, int fontSize) {
+    return kit::AddLabel(kit::MakeUiObject(scene, name, root, at), fontSize, {480, fontSize + 14.0f}, 52,
+                         engine::Color::White());
+}
+
+// A button with a text id that runs `click`.
+void WindowButton(engine::Scene& scene, engine::GameObject* root, const char* name, engine::Vec3 at,
+                  int textId, std::function<void()> click) {
+    engine::GameObject* obj = kit::MakeUiObject(scene, name, root, at);
+    kit::AddSprite(obj, "loading_bar_fill", {200, 70}, 51, engine::UISprite::Type::Sliced);
+    kit::AddTextLabel(kit::MakeUiObject(scene, "Text", obj), textId, 30, {190, 50}, 53, kInk);
+    obj->AddComponent<engine::BoxCollider>()->size = {200, 70};
+    obj->AddComponent<engine::UIButton>()->onClick.push_back(std::move(click));
 }
 
 }  // namespace
@@ -136,6 +214,7 @@ UI_ThreeMatch* BuildThreeMatch(engine::Scene& scene, engine::GameObject* uiRoot)
                       kCaption);
     game->m_scoreLabel = kit::AddLabel(kit::MakeUiObject(scene, "Value", score, {0, -14, 0}), 34, {220, 44},
                                        2, engine::Color::White());
+    BuildThreeMatchBanners(scene, root, *game);
     return game;
 }
 
@@ -161,6 +240,59 @@ MissionWindow* BuildMissionWindow(engine::Scene& scene, engine::GameObject* pare
                                    53, engine::Color::White());
         window->m_goalIcons.push_back(goal);
     }
+    root->SetActive(false);
+    return window;
+}
+
+}  // namespace scenes::screens
+
+namespace scenes::screens {
+
+GameResultWindow* BuildResultWindow(engine::Scene& scene, engine::GameObject* parent) {
+    engine::GameObject* root = WindowRoot(scene, parent, "game_result_window", {560, 520});
+    auto* window = root->AddComponent<GameResultWindow>();
+    window->m_title = WindowLabel(scene, root, "Title", {0, 200, 0}, 44);
+    kit::AddTextLabel(kit::MakeUiObject(scene, "Clear", root, {0, 140, 0}), kTextStageClear, 36, {480, 50},
+                      52, kCaption);
+    for (size_t i = 0; i < window->m_stars.size(); ++i) {
+        window->m_stars[i] = kit::MakeUiObject(scene, "Star" + std::to_string(i), root,
+                                               {-110 + static_cast<float>(i) * 110, 60, 0});
+        kit::AddSprite(window->m_stars[i], "loading_bar_fill", {80, 80}, 52);
+    }
+    window->m_scoreLabel = WindowLabel(scene, root, "Score", {0, -10, 0}, 40);
+    kit::AddTextLabel(kit::MakeUiObject(scene, "BestCaption", root, {-100, -60, 0}), kTextBestScore, 24,
+                      {200, 34}, 52, kCaption);
+    window->m_bestScoreLabel = WindowLabel(scene, root, "BestScore", {100, -60, 0}, 28);
+    window->m_coinLabel = WindowLabel(scene, root, "Coins", {0, -110, 0}, 30);
+    WindowButton(scene, root, "Retry", {-180, -200, 0}, kTextRetry, [window] { window->restartclick(); });
+    WindowButton(scene, root, "Next", {0, -200, 0}, kTextNextStage, [window] { window->nextlevelclick(); });
+    WindowButton(scene, root, "Exit", {180, -200, 0}, kTextQuit, [window] { window->PlayExit(); });
+    root->SetActive(false);
+    return window;
+}
+
+GameContinueWindow* BuildContinueWindow(engine::Scene& scene, engine::GameObject* parent) {
+    engine::GameObject* root = WindowRoot(scene, parent, "game_continue_window", {560, 460});
+    auto* window = root->AddComponent<GameContinueWindow>();
+    window->m_title = WindowLabel(scene, root, "Title", {0, 170, 0}, 44);
+    window->m_infoTxt = WindowLabel(scene, root, "Info", {0, 80, 0}, 26);
+    window->m_continueGoldLabel = WindowLabel(scene, root, "Price", {0, 0, 0}, 36);
+    window->m_nowgold = WindowLabel(scene, root, "Coins", {0, -60, 0}, 26);
+    WindowButton(scene, root, "Continue", {-120, -160, 0}, kTextContinue,
+                 [window] { window->Click_Continue(); });
+    WindowButton(scene, root, "GiveUp", {120, -160, 0}, kTextGiveUp, [window] { window->Click_EndGame(); });
+    root->SetActive(false);
+    return window;
+}
+
+GameOverWindow* BuildGameOverWindow(engine::Scene& scene, engine::GameObject* parent) {
+    engine::GameObject* root = WindowRoot(scene, parent, "game_over_window", {560, 400});
+    auto* window = root->AddComponent<GameOverWindow>();
+    window->m_title = WindowLabel(scene, root, "Title", {0, 140, 0}, 44);
+    kit::AddTextLabel(kit::MakeUiObject(scene, "Info", root, {0, 40, 0}), kTextGameOver, 28, {480, 80}, 52,
+                      engine::Color::White());
+    WindowButton(scene, root, "Replay", {-120, -120, 0}, kTextRetry, [window] { window->ReplayClick(); });
+    WindowButton(scene, root, "Exit", {120, -120, 0}, kTextQuit, [window] { window->GameOverExit(); });
     root->SetActive(false);
     return window;
 }

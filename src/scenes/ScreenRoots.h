@@ -8,6 +8,9 @@ class Scene;
 class UI_Main;
 class UI_ThreeMatch;
 class MissionWindow;
+class GameResultWindow;
+class GameContinueWindow;
+class GameOverWindow;
 class WorldMapUI;
 
 // The three screen roots of the game scene, each under the UI root.
@@ -21,5 +24,9 @@ WorldMapUI* BuildWorldMap(engine::Scene& scene, engine::GameObject* uiRoot);
 UI_ThreeMatch* BuildThreeMatch(engine::Scene& scene, engine::GameObject* uiRoot);
 // The goal window shown before play, hidden until a stage opens it.
 MissionWindow* BuildMissionWindow(engine::Scene& scene, engine::GameObject* parent);
+// The stage-end windows, hidden until the stage opens them.
+GameResultWindow* BuildResultWindow(engine::Scene& scene, engine::GameObject* parent);
+GameContinueWindow* BuildContinueWindow(engine::Scene& scene, engine::GameObject* parent);
+GameOverWindow* BuildGameOverWindow(engine::Scene& scene, engine::GameObject* parent);
 
 }  // namespace scenes::screens

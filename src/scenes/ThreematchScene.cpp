@@ -13,6 +13,7 @@
 #include "scenes/BoardAssembly.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScreenRoots.h"
+#include "scenes/ScriptedPlay.h"
 #include "scenes/StageFromFile.h"
 #include "scenes/ThreematchSettings.h"
 #include "services/AdManager.h"
@@ -124,6 +125,8 @@ void BuildThreematch(engine::Scene& scene) {
     if (StageFromFile::IsSet()) {
         gm->isPlayFromEditor = true;
         scene.CreateGameObject("StageFromFile")->AddComponent<StageFromFile>();
+        if (ScriptedPlay::IsSet())
+            scene.CreateGameObject("ScriptedPlay")->AddComponent<ScriptedPlay>();
     }
 }
 

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "CommandLine.h"
 
 namespace threematch {
 namespace {
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    ParseResult r =
-        ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/d",
-                          "--seed", "42", "--scene", "Demo", "--size", "540x960", "--stage", "s.json"});
+    ParseResult r = ParseCommandLine(
+        {"--headless", "--frames", "120",     "--screenshot", "out.png", "--data-dir",  "/tmp/d",
+         "--seed",     "42",       "--scene", "Demo",         "--size",  "540x960",     "--stage",
+         "s.json",     "--swap",   "3,4,3,5", "--swap",       "0,0,1,0", "--state-out", "out.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -19,6 +22,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.width, 540);
     EXPECT_EQ(r.options.height, 960);
     EXPECT_EQ(r.options.stagePath, "s.json");
+    EXPECT_EQ(r.options.swaps, (std::vector<std::array<int, 4>>{{3, 4, 3, 5}, {0, 0, 1, 0}}));
+    EXPECT_EQ(r.options.stateOutPath, "out.json");
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {

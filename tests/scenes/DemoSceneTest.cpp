@@ -42,7 +42,8 @@ TEST(DemoSceneTest, OffscreenFrameShowsTheBackgroundPiecesAndLabel) {
     for (int y = 80; y < 200; ++y)
         for (int x = 170; x < 370; ++x) {
             const engine::Color c = screen->ReadPixel(x, y);
-            if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++labelPixels;
+            if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f)
+                ++labelPixels;
         }
     EXPECT_GT(labelPixels, 200);
 }

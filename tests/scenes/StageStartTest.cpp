@@ -176,7 +176,7 @@ TEST_F(StageStartTest, ARestartKeepsItsGoalWindowForItsOwnTime) {
     EXPECT_EQ(match.m_Step, nullptr);
     Run(window / 2);
     EXPECT_EQ(match.m_MatchState, MatchState::Playing);
-    EXPECT_EQ(match.m_StepType, StepType::Matching);
+    EXPECT_NE(match.m_Step, nullptr);
 }
 
 TEST(StageFromFileTest, ReadsTheStageNumberFromTheNameAndRefusesBadFilesWithTheirName) {

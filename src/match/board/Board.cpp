@@ -357,6 +357,7 @@ void Board::Init(int x, int y, const Stage* stage) {
 
     StopAllTasks();
     CancelInvoke();
+    ResetWork();  // falls still running on pieces of the last stage no longer count here
 
     Side_Dir =
         engine::Engine::Current().BoardRandom().Range(0, 2) == 0 ? SQR_DIR::TOPLEFT : SQR_DIR::TOPRIGHT;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,74 @@ class Board : public engine::Component, public IBoardCell {
     // Gives the piece back and empties the cell.
     void ItemDestroy();
 
+    // Bursts and panel hits.
+    // Bursts the piece, or hits the top panel when the piece cannot burst now.
+    void Brust(bool rangebrust, float delay, bool sound, bool comboscore);
+    // Bursts the piece as part of a combination; `combinetype` is the partner's kind (None: consumed).
+    void CombineBrust(ItemType combinetype);
+    // Removes the piece without a burst (a food at its arrival cell).
+    void Take();
+    // Hits the four side neighbours.
+    void AroundBrust();
+    // Hits the panel stack; `arroundRoot` is the cell whose burst hit this one (null: a direct hit).
+    void PanelBrust(Board* arroundRoot);
+    // Starts gathering the score of this cell's burst and panel hit into one number.
+    void ShowSore_Init(Board* db, ColorType Color);
+    // Turns the mystery piece into a drawn outcome.
+    void MysteryChange(ColorType color);
+
+    // Pending work: bursts, hits, delays and falls scheduled on this cell and not yet ended. The board
+    // has settled only when the sum over all cells is 0 (the busy flags alone miss delays).
+    class Work {
+      public:
+        Work() = default;
+        Work(Work&& o) noexcept : m_ledger(std::move(o.m_ledger)) {}
+        Work& operator=(Work&& o) noexcept;
+        Work(const Work&) = delete;
+        Work& operator=(const Work&) = delete;
+        ~Work() { Done(); }
+        void Done();
+
+      private:
+        friend class Board;
+        struct Ledger {
+            int count = 0;
+        };
+        explicit Work(std::shared_ptr<Ledger> ledger);
+        std::shared_ptr<Ledger> m_ledger;
+    };
+    Work BeginWork();
+    int PendingWorkHere() const { return m_work ? m_work->count : 0; }
+    // Pending work over every cell of the match manager.
+    static int PendingWork();
+
+    // Drops: the side a cell takes its pieces from and the refill.
+    std::vector<Board*> Drops() const;                  // the neighbour of each possible side
+    Board* Drop() const { return (*this)[DropDir()]; }  // the source
+    std::vector<Board*> DropReference() const;          // the cells that take their pieces from here
+    std::vector<Board*> GravityReference() const;       // the same for the gravity arrows
+    Board* GetDropBoard() const;                        // whose piece this cell receives
+    engine::Vec3 GetDropVector() const;                 // one unit towards the source
+    engine::Vec3 GetWarpDropVector() const;             // one cell back on the source side
+    Board* DropLeft() const;
+    Board* DropRight() const;
+    // Refills this cell and its supply; true when it holds or receives a piece that can move on.
+    bool GravityDropItemRow(Board* pb);
+    bool TopSpawnItem();
+    bool CreatorSpawnItem(Board* top);
+    bool CreatorSpawnItem_Side(Board* side);
+    void WarpOutItemCreate(Board* top);
+    void WarpInItemDestroy(Board* top);
+    Board* SideDrop(Board* bd);
+    bool IsCheckDropLine(Board* side) const;
+    void ChangeDropDir(Board* drop);
+    // No cell downstream waits empty, so a piece arriving here comes to rest.
+    bool CheckLastDrop();
+    static bool CheckLastDrop(Board* _dropReference, Board* _firstReference);
+    // Moves the piece of `drop` into this cell and starts its fall.
+    void ItemDrop(Board* drop, bool side);
+    void ItemDropAnim(bool create, bool side);
+
     // Match finding.
     std::vector<Board*>& FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem,
                                                    SQR_DIR dir) const;
@@ -214,7 +284,25 @@ class Board : public engine::Component, public IBoardCell {
 
     void Start() override;
 
+    ~Board() override;
+
   private:
+    engine::Task Co_Brust(float delay, bool sound, bool comboscore, Work work);
+    engine::Task Co_BrustTimer(float delay, bool sound, bool comboscore, Work work);
+    // Runs the piece's own burst (`run` hands it the completion) and, once it answers, the score,
+    // optionally the hit on the cell's own panels, and the burst end.
+    engine::Task Co_PieceBrust(Item* item, std::function<void(std::function<void()>)> run, bool comboscore,
+                               bool ownPanels, Work work);
+    engine::Task Co_ItemBrustComplete(Item* item, Work work);
+    engine::Task Co_PanelBrust(Panel* target, Board* arroundRoot, Work work);
+    engine::Task Co_PanelBrustComplete(Panel* panel, bool isbrust, bool destroy, Work work);
+    engine::Task Co_ShowScore(Board* db, ColorType Color);
+    engine::Task Co_Take(Item* item, Work work);
+    void ResetWork();
+    // Makes a piece for a spawn or a creator at this cell, falling in from the source side.
+    bool SpawnFalling(ItemType type, ColorType color);
+    std::shared_ptr<Work::Ledger> m_work;
+
     engine::GameObject* MakeMask(float x, float y);
     engine::Task Co_JamPanelCreate(float delay);
     Board* Neighbour(int dx, int dy) const;

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "foundation/core/Util.h"
+#include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/board/Item.h"
 #include "match/board/ItemMaker.h"
@@ -51,7 +52,7 @@ engine::Vec3 SourceOffset(DROP_DIR dir) {
 
 }  // namespace
 
-Item* Board::GenItem(ItemType type, ColorType color, bool falling, [[maybe_unused]] bool score) {
+Item* Board::GenItem(ItemType type, ColorType color, bool falling, bool score) {
     if (type == ItemType::None)
         return nullptr;
     if (m_item) {
@@ -77,7 +78,9 @@ Item* Board::GenItem(ItemType type, ColorType color, bool falling, [[maybe_unuse
             if (m_item)
                 m_item->m_CreateAnim = false;
         });
-    // The creation score (item->CreateScore in `color`) is shown here when `score` is set.
+    if (score)
+        if (MatchManager* mgr = MatchManager::Instance())
+            mgr->ScoreTextShow(item->CreateScore, this, color);
     return item;
 }
 

@@ -187,16 +187,14 @@ void Item::DropAnim(engine::Vec3 des, bool Create, bool side, Board* bd, std::fu
     StartTask(DropAnimTask(des, Create, side, bd, std::move(onComplete), drop_Dir));
 }
 
-engine::Task Item::DropAnimTask(engine::Vec3 des, bool /*Create*/, bool /*side*/, Board* /*bd*/,
-                                std::function<void()> onComplete, DROP_DIR /*drop_Dir*/) {
+engine::Task Item::DropAnimTask(engine::Vec3 des, bool Create, bool side, Board* bd,
+                                std::function<void()> onComplete, DROP_DIR drop_Dir) {
     while (m_CreateAnim)
         co_await engine::NextFrame{};
     if (!gameObject().ActiveInHierarchy())
         co_return;
-    // Until the fall is in, the piece lands at once; des is a world position, as the cell places pieces.
-    transform().SetPosition(des);
-    if (onComplete)
-        onComplete();
+    // des is a world position, as the cell places pieces.
+    co_await m_ItemDrop.Co_ItemDrop(this, des, Create, side, bd, std::move(onComplete), drop_Dir);
 }
 
 void Item::ListDropAnim(DROP_DIR drop_Dir) {

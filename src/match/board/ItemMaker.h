@@ -7,6 +7,7 @@
 
 class Board;
 class Item;
+struct MysteryData;
 
 // What the board asks of the piece maker. The maker itself (templates, odds tables, live counters
 // of the obstacle kinds) lives with the pieces; it registers here when it wakes.
@@ -27,4 +28,25 @@ class ItemMaker : public Registered<ItemMaker> {
     virtual Item* CreateItem(ItemType type) = 0;
     // The tint of a piece colour: a random one for None, white for anything else.
     virtual engine::Color GetColor(ColorType color) = 0;
+
+    // Asked by the refill: the spawn gates of the obstacle kinds that enter with new pieces. True
+    // books the creation, so the caller must then make that piece at `bd`; `istop` is true for a
+    // piece from the spawn side, false for a creator panel.
+    virtual bool IsCreateSpiral(Board* bd, bool istop) = 0;
+    virtual bool IsCreateDonut(Board* bd) = 0;
+    virtual bool IsCreateTimeBomb(Board* bd, bool istop) = 0;
+    virtual bool IsCreateMystery(Board* bd) = 0;
+    virtual bool IsCreateChameleon(Board* bd) = 0;
+    virtual bool IsCreateKey(Board* bd, bool istop) = 0;
+    // The mystery odds table; null until it has loaded.
+    virtual const MysteryData* MysteryTable() const = 0;
+
+    // Turn, swap, shuffle and hints
+    // The move-driven spawn intervals, advanced after every move of the player in this order.
+    virtual void Donut_IntervalApply() {}
+    virtual void Spiral_IntervalApply() {}
+    virtual void TimeBomb_IntervalApply() {}
+    virtual void Mystery_IntervalApply() {}
+    virtual void Chameleon_IntervalApply() {}
+    virtual void Key_IntervalApply() {}
 };

@@ -15,4 +15,14 @@ class EffectDispenser : public Registered<EffectDispenser> {
     virtual void PieceEffect(engine::Vec3 pos, ColorType color) = 0;
     // A pooled default burst: the ring layer, plus powder (1) or flash (2), tinted by the colour.
     virtual void DefaultBrustEffect(engine::Vec3 pos, ColorType color, std::uint8_t effect) = 0;
+
+    // Bonus time and stage end; no effect until the effects layer plays them.
+    virtual void BombEffect(engine::Vec3 /*pos*/, engine::Color /*color*/) {}
+    virtual void BigBrustEffect(engine::Vec3 /*pos*/) {}
+    virtual void BonusItemChangeEffect(engine::Vec3 /*pos*/) {}
+    virtual void ItemChangeEffect(engine::Vec3 /*pos*/) {}
+
+    // Turn, swap, shuffle and hints
+    // At every matched piece of a match that leaves a special piece.
+    virtual void ItemSpecialEffect(engine::Vec3 /*pos*/) {}
 };

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "match/stage/enums/StepType.h"
+
 class MatchManager;
+class MissionManager;
 
 // One step of a turn. Entering a step runs Step_Play at once, so a step with nothing to do passes
 // within the frame; Step_Process runs every frame while it is current.
@@ -13,8 +18,26 @@ class BaseStep {
     static inline bool isItemStep = false;
 
     MatchManager* m_MatchMgr = nullptr;
+    MissionManager* MissionMgr = nullptr;  // may be null (tests without goals)
+
+    // Every class-wide value of the steps back to its start (scene changes, tests).
+    static void ResetStatics();
+
+    // The step object of a type; the base (which passes at once) for none.
+    static std::unique_ptr<BaseStep> Create(StepType type);
 
     virtual void Step_Init() {}     // stage start
     virtual void Step_Play() {}     // on entry
     virtual void Step_Process() {}  // every frame
+
+    // Gate of the obstacle steps: true when it sent the turn straight to Mission.
+    bool SpecialItmeStep_Before();
+    void SpecialItemStep_After();
+    // Food pieces that reached an arrival cell are taken off the board.
+    void CheckFood();
+    // Each ring takes the first piece of its colour from a cell feeding it.
+    void CheckRing();
+
+  protected:
+    void SetStep(StepType next);
 };

@@ -4,7 +4,7 @@
 
 #include "foundation/store/DataManager.h"
 #include "foundation/store/JsonField.h"
-#include "pieces/data/OddsTable.h"
+#include "match/data/OddsTable.h"
 
 namespace {
 

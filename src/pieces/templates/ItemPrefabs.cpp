@@ -9,8 +9,16 @@
 #include "engine/scene/Scene.h"
 #include "match/board/Item.h"
 #include "pieces/data/KindTemplates.h"
+#include "pieces/items/BombItem.h"
+#include "pieces/items/BonusBombItem.h"
+#include "pieces/items/BonusCrossItem.h"
+#include "pieces/items/ButterFlyItem.h"
+#include "pieces/items/LineCItem.h"
+#include "pieces/items/LineXItem.h"
+#include "pieces/items/LineYItem.h"
 #include "pieces/items/MysteryItem.h"
 #include "pieces/items/NormalItem.h"
+#include "pieces/items/RainbowItem.h"
 
 namespace {
 
@@ -21,6 +29,22 @@ Item* AddPiece(ItemType type, engine::GameObject& root) {
             return root.AddComponent<NormalItem>();
         case ItemType::Mystery:
             return root.AddComponent<MysteryItem>();
+        case ItemType::Line_X:
+            return root.AddComponent<LineXItem>();
+        case ItemType::Line_Y:
+            return root.AddComponent<LineYItem>();
+        case ItemType::Line_C:
+            return root.AddComponent<LineCItem>();
+        case ItemType::Bomb:
+            return root.AddComponent<BombItem>();
+        case ItemType::Rainbow:
+            return root.AddComponent<RainbowItem>();
+        case ItemType::Butterfly:
+            return root.AddComponent<ButterFlyItem>();
+        case ItemType::BonusCross:
+            return root.AddComponent<BonusCrossItem>();
+        case ItemType::BonusBomb:
+            return root.AddComponent<BonusBombItem>();
         default:
             return root.AddComponent<Item>();
     }

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "match/board/Panel.h"
 #include "match/board/PanelMaker.h"
 #include "match/board/SteleAnchor.h"
+#include "match/data/MysteryData.h"
 #include "match/stage/Stage.h"
 
 namespace boardtest {
@@ -60,7 +63,21 @@ struct ItemSw {
 class FakePanel : public Panel {
   public:
     int createCalls = 0;
+    int hits = 0;
+    int missionCalls = 0;
+    int addActions = 0;
     void Create() override { ++createCalls; }
+    // Takes one hit and answers at once when it can be hit.
+    void Brust(Board*, Complete complete) override {
+        const bool taken = PanelBrust && Defence > 0;
+        if (taken) {
+            ++hits;
+            --Defence;
+        }
+        complete(taken, this);
+    }
+    void MissionApply() override { ++missionCalls; }
+    void AddAction() override { ++addActions; }
 };
 
 class FakeStele : public FakePanel, public SteleAnchor {
@@ -73,6 +90,15 @@ class FakeItem : public Item {
   public:
     int missionCalls = 0;
     int destroyCalls = 0;
+    int brustCalls = 0;
+    // How the piece answers its burst: by default at once, exactly once.
+    std::function<void(FakeItem&, Complete)> onBrust = [](FakeItem&, Complete c) { c(); };
+    void Take(Complete complete) override { complete(); }
+    void Brust(Complete complete) override {
+        ++brustCalls;
+        if (onBrust)
+            onBrust(*this, std::move(complete));
+    }
     void MissionApply() override {
         ++missionCalls;
         Item::MissionApply();
@@ -136,6 +162,21 @@ class FakeItemMaker : public ItemMaker {
         return item;
     }
     engine::Color GetColor(ColorType) override { return engine::Color::White(); }
+    // Gates: each kind in `gates` is granted, and every ask is recorded.
+    std::set<ItemType> gates;
+    std::vector<std::pair<ItemType, bool>> asked;  // kind, istop
+    bool Gate(ItemType t, bool istop) {
+        asked.emplace_back(t, istop);
+        return gates.count(t) > 0;
+    }
+    bool IsCreateSpiral(Board*, bool istop) override { return Gate(ItemType::Spiral, istop); }
+    bool IsCreateDonut(Board*) override { return Gate(ItemType::Donut, false); }
+    bool IsCreateTimeBomb(Board*, bool istop) override { return Gate(ItemType::TimeBomb, istop); }
+    bool IsCreateMystery(Board*) override { return Gate(ItemType::Mystery, false); }
+    bool IsCreateChameleon(Board*) override { return Gate(ItemType::Chameleon, false); }
+    bool IsCreateKey(Board*, bool istop) override { return Gate(ItemType::Key, istop); }
+    const MysteryData* MysteryTable() const override { return mystery ? &*mystery : nullptr; }
+    std::optional<MysteryData> mystery;
 
   private:
     engine::GameObject* m_field;

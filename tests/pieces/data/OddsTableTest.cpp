@@ -12,8 +12,8 @@
 
 #include "DataFixture.h"
 #include "foundation/store/DataManager.h"
-#include "pieces/data/MysteryData.h"
-#include "pieces/data/OddsTable.h"
+#include "match/data/MysteryData.h"
+#include "match/data/OddsTable.h"
 #include "pieces/data/S_TreeData.h"
 
 namespace {

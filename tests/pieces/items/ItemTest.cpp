@@ -211,6 +211,9 @@ TEST_F(ItemFixture, ItemDropWaitsForTheScaleInAndDropsNothingOnceHidden) {
     EXPECT_NE(item->transform().Position().y, des.y);
     item->m_CreateAnim = false;
     Steps(1);
+    EXPECT_EQ(completed, 0);  // falling now, one cell takes several frames
+    EXPECT_LT(item->transform().Position().y, Cell(1, 1)->GetBoardPos().y);
+    Steps(30);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(item->transform().Position().y, des.y);
 

@@ -1,4 +1,4 @@
-#include "pieces/data/OddsTable.h"
+#include "match/data/OddsTable.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,10 +1,10 @@
-#include "pieces/data/MysteryData.h"
+#include "match/data/MysteryData.h"
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/store/DataManager.h"
 #include "foundation/store/JsonField.h"
-#include "pieces/data/OddsTable.h"
+#include "match/data/OddsTable.h"
 
 namespace {
 

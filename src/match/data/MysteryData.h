@@ -8,8 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "match/data/MysteryItemType.h"
 #include "match/stage/enums/MysterySettingType.h"
-#include "pieces/data/MysteryItemType.h"
 
 // The mystery odds table: one row of outcome weights per MysterySettingType, stored as JSON with
 // these field names in the packed resource "Data/Stage/Item/MysteryData".

@@ -1,0 +1,7 @@
+#include "match/steps/FailStep.h"
+
+#include "match/MatchManager.h"
+
+void FailStep::Step_Play() {
+    m_MatchMgr->SetMatchState(MatchState::GameFail);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "pieces/items/SpecialItem.h"
+
+// The bomb of an L.
+class BombItem : public SpecialItem {};
