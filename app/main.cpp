@@ -25,8 +25,11 @@ constexpr int kDefaultHeight = 960;
 std::unique_ptr<engine::Backend> MakeBackend(const threematch::CommandLine& o, std::string& error) {
     const int w = o.width ? o.width : kDefaultWidth;
     const int h = o.height ? o.height : kDefaultHeight;
-    if (o.headless)
-        return std::make_unique<engine::HeadlessBackend>(w, h);
+    if (o.headless) {
+        auto headless = std::make_unique<engine::HeadlessBackend>(w, h);
+        headless->SetRecording(false);  // nobody sees a headless frame
+        return headless;
+    }
     if (!o.screenshotPath.empty())
         return std::make_unique<engine::OffscreenBackend>(w, h);
     engine::SdlWindowBackend::Options window;

@@ -28,6 +28,7 @@ Stage CascadeStage() {
     for (Pannels& cell : stage.panels)
         cell.listinfo = {{PanelType::Default_Full, 0, 0, ""}};
     stage.colors.fill(ColorType::Rnd);
+    stage.defaultSpawnLine = Stage::AllTrue();
     stage.limit_Move = kMoves + 5;
     stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 100000}};  // never met: play runs on
     return stage;
@@ -61,7 +62,9 @@ bool FindMatchingSwap(MatchManager& match, Board*& a, Board*& b) {
 void ScriptedCascadePlay(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "threematch_bench_data";
     std::filesystem::remove_all(data);
-    engine::Engine eng(std::make_unique<engine::HeadlessBackend>(540, 960));
+    auto backend = std::make_unique<engine::HeadlessBackend>(540, 960);
+    backend->SetRecording(false);
+    engine::Engine eng(std::move(backend));
     eng.settings().Open(data);
     engine::Resources::SetRoot(THREEMATCH_ASSET_OUT);
     if (const std::string bad = scenes::ThreematchSettings::Load(); !bad.empty()) {
@@ -75,11 +78,13 @@ void ScriptedCascadePlay(benchmark::State& state) {
         scenes::StageFromFile::Set(CascadeStage(), 1);
         eng.LoadSceneNow(scenes::kThreematchSceneName);
         int moves = 0;
-        uint64_t frames = 0;
-        double worst = 0;
-        bench::Stopwatch wall;
+        uint64_t frames = 0, playFrames = 0;
+        double worst = 0, playWall = 0;
         while (moves < kMoves && frames < 60ull * 60 * 10) {
             MatchManager* match = MatchManager::Instance();
+            if (match &&
+                (match->m_MatchState == MatchState::GameClear || match->m_MatchState == MatchState::GameFail))
+                break;
             if (match && match->m_CSD && match->m_MatchState == MatchState::Playing &&
                 match->m_StepType == StepType::Wait && !match->isSwitching) {
                 Board *a = nullptr, *b = nullptr;
@@ -92,12 +97,17 @@ void ScriptedCascadePlay(benchmark::State& state) {
             }
             bench::Stopwatch frame;
             eng.Step();
-            worst = std::max(worst, frame.Seconds());
             ++frames;
+            if (moves > 0) {  // the start-up (tables, fonts, the first layout) is not play
+                const double took = frame.Seconds();
+                worst = std::max(worst, took);
+                playWall += took;
+                ++playFrames;
+            }
         }
-        const double simulated = static_cast<double>(frames) / 60.0;
+        const double simulated = static_cast<double>(playFrames) / 60.0;
         state.counters["moves"] = moves;
-        state.counters["sim_s_per_wall_s"] = simulated / wall.Seconds();
+        state.counters["sim_s_per_wall_s"] = playWall > 0 ? simulated / playWall : 0;
         state.counters["worst_frame_budget_%"] = worst / (1.0 / 60.0) * 100.0;
     }
     scenes::StageFromFile::Reset();

@@ -15,6 +15,9 @@ class HeadlessBackend : public Backend {
     int Height() const override { return m_height; }
     void Present(const DrawList& frame) override;
     const DrawList& LastFrame() const { return m_last; }
+    // Off: no draw list is made at all (scripted plays, benchmarks of the game's own work).
+    void SetRecording(bool record) { m_record = record; }
+    bool WantsFrames() const override { return m_record; }
     uint64_t PresentCount() const { return m_presented; }
     // Changes the size as a rotated or resized device would; a Resize event follows on the next poll.
     virtual void Resize(int width, int height);
@@ -23,6 +26,7 @@ class HeadlessBackend : public Backend {
     int m_width, m_height;
     DrawList m_last;
     uint64_t m_presented = 0;
+    bool m_record = true;
     std::vector<BackendEvent> m_pending;
 };
 

@@ -47,6 +47,9 @@ class Backend {
     virtual void Present(const DrawList& frame) = 0;
     // Writes the last presented frame as PNG; false when the backend keeps no pixels.
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+    // False when nobody looks at the frames (a headless run that keeps no draw list): the engine then
+    // skips drawing altogether.
+    virtual bool WantsFrames() const { return true; }
     // Lets tests and scripts inject events (pointer, keys, resize) as if they came from the device.
     void Inject(const BackendEvent& e) { m_injected.push_back(e); }
 

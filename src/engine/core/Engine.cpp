@@ -146,7 +146,7 @@ void Engine::Step() {
         next.swap(m_pendingScene);
         LoadSceneNow(next);
     }
-    if (m_scene)
+    if (m_scene && m_backend->WantsFrames())
         m_render.Render(*m_scene, *m_backend);
 }
 
