@@ -289,8 +289,10 @@ void SdlDrawListRenderer::DrawTriangles(const DrawList& frame, Uploaded* up, Ble
     }
     SetDrawBlend(ToSdl(blend));
     const int stride = sizeof(DrawVertex);
+    // Untextured triangles send no texture coordinates: SDL refuses a whole batch whose unused ones
+    // lie outside 0..1 (a tiled line's).
     if (SDL_RenderGeometryRaw(m_renderer, tex, &frame.vertices[0].x, stride, m_colors.data(),
-                              sizeof(SDL_Color), &frame.vertices[0].u, stride,
+                              sizeof(SDL_Color), tex ? &frame.vertices[0].u : nullptr, tex ? stride : 0,
                               static_cast<int>(frame.vertices.size()), frame.indices.data() + first,
                               static_cast<int>(count), 4) != 0) {
         static bool warned = false;

@@ -14,7 +14,9 @@ void MeshRenderer::Collect(RenderContext& ctx) {
     m_scratch.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Color c = i < mesh.colors.size() ? mesh.colors[i] * color : color;
-        const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
+        // Without a texture the coordinates mean nothing, and the backend checks every vertex of a frame
+        // against 0..1 (a tiled line's would fail the whole frame's textured draws).
+        const Vec2 uv = texture != 0 && i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
         m_scratch[i] = proj.Vertex(mesh.vertices[i], uv, c);
     }
     SortKey key;
