@@ -117,6 +117,7 @@ void MatchManager::StartGame() {
 }
 
 void MatchManager::StartGame(const Stage& stage) {
+    ++m_attempt;
     // Windows close only once there is a stage to start: a stage that failed to load keeps the one
     // being played, with its goal window, as it was.
     if (MatchWindows* windows = MatchWindows::Current())

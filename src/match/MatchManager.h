@@ -87,6 +87,7 @@ class MatchManager : public SceneInstance<MatchManager> {
     bool m_IsFocus = false;
     std::vector<Item*> List_FocusItem;
     std::vector<Point> m_FullFloorPoints;  // playable cells, for the board outline
+    int m_attempt = 0;  // raised by every stage start; late callbacks of an older attempt do nothing
 
     // Stage start.
     void StartGame(int stage);

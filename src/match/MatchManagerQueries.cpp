@@ -40,7 +40,7 @@ ColorType MatchManager::GetRandomColor() {
 Board* MatchManager::GetNormalItemBoard() {
     std::vector<Board*> found;
     for (Board* cell : m_ListBoard)
-        if (HoldsPlainPiece(cell))
+        if (HoldsPlainPiece(cell) && !cell->IsItemBrusting && !cell->IsDropAnim)  // a piece already changing
             found.push_back(cell);
     if (found.empty())
         return nullptr;

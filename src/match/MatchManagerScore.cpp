@@ -235,6 +235,7 @@ engine::Task MatchManager::Co_BonusTime() {
 
 engine::Task MatchManager::CreateBonusItem(Board* board, bool /*truckbonus*/) {
     CreateCnt += 1;
+    board->IsItemBrusting = true;  // taken: the next pick must not land here before the piece changes
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayEffect("create_bonus");
     if (EffectDispenser* effects = EffectDispenser::Current())
@@ -243,6 +244,7 @@ engine::Task MatchManager::CreateBonusItem(Board* board, bool /*truckbonus*/) {
     const ItemType kind =
         engine::Engine::Current().BoardRandom().Range(0, 2) == 0 ? ItemType::BonusBomb : ItemType::BonusCross;
     board->GenItem(kind, ColorType::None, false, true);
+    board->IsItemBrusting = false;
     CreateCnt = std::max(0, CreateCnt - 1);
 }
 

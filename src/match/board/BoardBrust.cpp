@@ -1,4 +1,5 @@
 // Bursts, panel hits, score gathering and the mystery outcome of a cell.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,10 +29,12 @@ struct Answer {
     Panel* panel = nullptr;
 };
 
-// Waits until the answer came, the object went back to the pool, or the limit passed.
-engine::Task WaitAnswer(std::shared_ptr<Answer> answer, engine::GameObject* owner, std::string what) {
+// Waits until the answer came, the object went back to the pool (or left the cell: `stays` false), or
+// the limit passed.
+engine::Task WaitAnswer(std::shared_ptr<Answer> answer, engine::GameObject* owner, std::string what,
+                        std::function<bool()> stays = nullptr) {
     float waited = 0;
-    while (!answer->called && owner->ActiveInHierarchy()) {
+    while (!answer->called && owner->ActiveInHierarchy() && (!stays || stays())) {
         if (waited >= kAnswerLimit) {
             Util::Debug::LogWarning(what + " did not answer its burst in time; going on without it");
             break;
@@ -113,7 +116,8 @@ engine::Task Board::Co_PieceBrust(Item* item, std::function<void(std::function<v
     }
     auto answer = std::make_shared<Answer>();
     run([answer] { answer->called = true; });  // a second answer changes nothing
-    co_await WaitAnswer(answer, &item->gameObject(), Name(*this) + ": piece");
+    co_await WaitAnswer(answer, &item->gameObject(), Name(*this) + ": piece",
+                        [this, item] { return m_item == item; });
     if (m_item != item) {
         m_ItemScoreDelay = false;
         IsItemBrusting = false;
@@ -284,7 +288,8 @@ void Board::Take() {
 engine::Task Board::Co_Take(Item* item, Work /*work*/) {
     auto answer = std::make_shared<Answer>();
     item->Take([answer] { answer->called = true; });
-    co_await WaitAnswer(answer, &item->gameObject(), Name(*this) + ": taken piece");
+    co_await WaitAnswer(answer, &item->gameObject(), Name(*this) + ": taken piece",
+                        [this, item] { return m_item == item; });
     if (m_item != item) {
         IsItemBrusting = false;
         co_return;

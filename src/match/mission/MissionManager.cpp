@@ -104,6 +104,7 @@ bool MissionManager::IsTypeOn(MissionType type) const {
 }
 
 void MissionManager::MissionSetting(Stage& stage) {
+    StopAllTasks();  // a fail animation or move count-up of the last attempt ends with it
     IsTimeBombOver = false;
     TimeBombOver = nullptr;
     m_FailType = FailType::None;

@@ -209,7 +209,12 @@ void MatchingStep::SetSpecialEffect(Board* bd) {
             now->ItemChangeEffect(bd->transform().Position());
     });
     seq.AppendInterval(0.1f);
-    seq.OnComplete([copies] {
+    // The copies are pooled: after a restart they may already be pieces of the new board.
+    MatchManager* match = m_MatchMgr;
+    const int attempt = match ? match->m_attempt : 0;
+    seq.OnComplete([copies, match, attempt] {
+        if (match && match->m_attempt != attempt)
+            return;
         for (Item* copy : copies)
             copy->Destroy();
     });

@@ -1,5 +1,7 @@
 #include "ui/windows/GameContinueWindow.h"
 
+#include "engine/core/Object.h"
+
 #include "engine/ui/UILabel.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/wallet/PlayerAssetManager.h"
@@ -56,7 +58,12 @@ void GameContinueWindow::Click_Continue() {
             return;
         }
         // The first fail above the free stages: a rewarded ad when one is ready, else free.
-        if (ShowRewardedAd && ShowRewardedAd([this] { Apply(); }))
+        // The reward may come after the window's scene is gone: a checked handle, not `this`.
+        engine::Ref<GameContinueWindow> self(this);
+        if (ShowRewardedAd && ShowRewardedAd([self] {
+                if (GameContinueWindow* window = self.Get())
+                    window->Apply();
+            }))
             return;
     }
     Apply();

@@ -49,7 +49,9 @@ void MissionWindow::Close() {
         return;
     m_closing = true;
     gameObject().SetActive(false);
-    if (MatchManager* match = MatchManager::Instance()) {
+    // A stage that already ended while the goals showed (no possible move at the start) stays ended.
+    MatchManager* match = MatchManager::Instance();
+    if (match && match->m_MatchState == MatchState::PrepareGame) {
         match->TutorialCheck();
         match->SetMatchState(MatchState::Playing);
     }
