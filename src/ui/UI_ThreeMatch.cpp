@@ -5,11 +5,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/FontStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/tables/FontManager.h"
 #include "foundation/tables/TextLocalization.h"
 #include "match/MatchManager.h"
 
@@ -123,7 +126,26 @@ void UI_ThreeMatch::OnDestroy() {
     SceneInstance::OnDestroy();
 }
 
+void UI_ThreeMatch::WarmFonts() {
+    // Digits and the Latin letters of the banners; other scripts add their glyphs as they come.
+    static constexpr std::string_view kWarmText =
+        "0123456789+-/%!?.,: ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::vector<engine::UILabel*> labels;
+    gameObject().GetComponentsInChildren<engine::UILabel>(labels, true);
+    for (engine::UILabel* label : labels) {
+        if (auto* fonts = label->gameObject().GetComponent<FontManager>())
+            fonts->FontSetting();
+        if (label->fontPath.empty())
+            continue;
+        if (engine::Font* font = engine::FontStore::Get(label->fontPath, label->fontSize))
+            font->Measure(kWarmText);
+    }
+}
+
 void UI_ThreeMatch::UI_Init() {
+    // A font size gets its glyph page on first use, a few megabytes at once: at the stage start that
+    // is loading time, on a banner's first showing it would be a dropped frame in a cascade.
+    WarmFonts();
     m_cashUseCnt.fill(0);
     StopAllTasks();
     for (engine::Component* banner :

@@ -55,6 +55,8 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
     engine::GameObject* TopPoint() const override { return m_topPoint; }
     engine::GameObject* BottomPoint() const override { return m_bottomPoint; }
     void UI_Init() override;
+    // Lays out the glyphs of every label's font size once, so no glyph page is made during play.
+    void WarmFonts();
     void ScoreUpdate(int score) override;
     void MoveLimitSetting(int cnt) override;
     void MissionInit(const std::vector<MissionInfo>& listInfo) override;
