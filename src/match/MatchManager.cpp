@@ -17,6 +17,7 @@
 #include "match/board/Item.h"
 #include "match/board/ItemMaker.h"
 #include "match/mission/MissionManager.h"
+#include "match/services/AbilityRunner.h"
 #include "match/services/InGameDisplay.h"
 #include "match/services/MatchWindows.h"
 #include "match/stage/StageFile.h"
@@ -125,7 +126,9 @@ void MatchManager::StartGame(const Stage& stage) {
     EnsureCells();
     StopStageEndTasks();  // the last attempt's bonus time and granted pieces
     StopTurnTasks();      // and its swap, shuffle and hint
-    FocusInit();          // before the pieces go back to the pool, so their pulses are stopped
+    if (AbilityRunner* abilities = AbilityRunner::Current())
+        abilities->StopAll();  // and its shots, before the cells are bound to the new stage
+    FocusInit();               // before the pieces go back to the pool, so their pulses are stopped
     if (ObjectPool* pool = ObjectPool::Instance())
         pool->Restore_All();
     if (SoundManager* sound = SoundManager::Instance())
@@ -149,6 +152,7 @@ void MatchManager::StartGame(const Stage& stage) {
     ComboCnt = 1;
     CountineFail = 0;
     GameScore = 0;
+    SpecialEffectHolders = 0;
     SpecialEffect = false;
     m_uiThree = InGameDisplay::Current();
     m_itemMgr = ItemMaker::Current();

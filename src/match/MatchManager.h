@@ -73,7 +73,13 @@ class MatchManager : public SceneInstance<MatchManager> {
     int ComboCnt = 1;
     int MaxComboCnt = 5;
     int BonusComboCnt = 1;
-    bool SpecialEffect = false;
+    bool SpecialEffect = false;    // the Matching step is held; set while SpecialEffectHolders > 0
+    int SpecialEffectHolders = 0;  // long abilities running; overlapping ones each hold until they end
+    void HoldSpecialEffect() { SpecialEffect = ++SpecialEffectHolders > 0; }
+    void ReleaseSpecialEffect() {
+        SpecialEffectHolders = SpecialEffectHolders > 0 ? SpecialEffectHolders - 1 : 0;
+        SpecialEffect = SpecialEffectHolders > 0;
+    }
     int CountineFail = 0;
     int GameScore = 0;
     int TopEmptyCnt = 0;

@@ -25,4 +25,9 @@ class EffectDispenser : public Registered<EffectDispenser> {
     // Turn, swap, shuffle and hints
     // At every matched piece of a match that leaves a special piece.
     virtual void ItemSpecialEffect(engine::Vec3 /*pos*/) {}
+
+    // Line sweeps of the line and cross abilities, in a piece colour.
+    virtual void LineXEffect(engine::Vec3 /*pos*/, ColorType /*color*/) {}
+    virtual void LineYEffect(engine::Vec3 /*pos*/, ColorType /*color*/) {}
+    virtual void LineCEffect(engine::Vec3 /*pos*/, ColorType /*color*/, bool /*bonus*/) {}
 };

@@ -1,6 +1,13 @@
 #pragma once
 
-#include "pieces/items/SpecialItem.h"
+#include "pieces/items/LineItem.h"
 
-// The cross line blaster of a T or plus.
-class LineCItem : public SpecialItem {};
+// The cross line blaster of a T or plus: clears both diagonals.
+class LineCItem : public LineItem {
+  protected:
+    void FireAbility(AbilityRunner& runner) override;
+    void FirePair(AbilityRunner& runner) override;
+    MissionKind BaseGoal() const override;
+    MissionKind PairGoal(ItemType partner) const override;
+    bool IsPairPartner(ItemType type) const override;
+};
