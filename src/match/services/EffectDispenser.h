@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "match/services/Registered.h"
 #include "match/stage/enums/ColorType.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 // The visual effects the pieces and panels play (the effects layer implements it).
 class EffectDispenser : public Registered<EffectDispenser> {
@@ -30,4 +35,9 @@ class EffectDispenser : public Registered<EffectDispenser> {
     virtual void LineXEffect(engine::Vec3 /*pos*/, ColorType /*color*/) {}
     virtual void LineYEffect(engine::Vec3 /*pos*/, ColorType /*color*/) {}
     virtual void LineCEffect(engine::Vec3 /*pos*/, ColorType /*color*/, bool /*bonus*/) {}
+
+    // Bombs: the warning blink over a piece's sprite for `time` seconds, and the two-bomb blast in
+    // the tints of both pieces.
+    virtual void SignEffect(engine::SpriteRenderer* /*spr*/, float /*time*/) {}
+    virtual void BombBigEffect(engine::Vec3 /*pos*/, const std::vector<engine::Color>& /*colors*/) {}
 };

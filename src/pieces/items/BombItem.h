@@ -2,5 +2,19 @@
 
 #include "pieces/items/SpecialItem.h"
 
-// The bomb of an L.
-class BombItem : public SpecialItem {};
+namespace engine {
+class ParticleSystem;
+}
+
+// The bomb of an L: blasts the cells around it; with a line, a cross or another bomb it starts the
+// pair's blast and takes the partner with it.
+class BombItem : public SpecialItem {
+  public:
+    engine::ParticleSystem* Light = nullptr;  // the glow, tinted by the piece colour
+
+    void Brust(Complete complete) override;
+    bool CheckCombine(ItemType combinetype) override;
+    void CombineBrust(ItemType combinetype, Complete complete) override;
+    void MissionApply() override;
+    void SetColor(ColorType color) override;
+};

@@ -24,7 +24,7 @@ bool LineItem::IsPairPartner(ItemType type) const {
     return type == ItemType::Line_X || type == ItemType::Line_Y;
 }
 
-// Butterfly, bomb and rainbow pairs come with their abilities.
+// A bomb or a rainbow partner combines through its own piece; butterfly pairs come with their flight.
 bool LineItem::CheckCombine(ItemType combinetype) {
     return IsPairPartner(combinetype);
 }
