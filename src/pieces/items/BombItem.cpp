@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kColours = 6;
 constexpr int kRange = 1;
 constexpr int kPairRange = 3;
 
@@ -66,22 +65,10 @@ void BombItem::CombineBrust(ItemType combinetype, Complete complete) {
 }
 
 void BombItem::MissionApply() {
-    if (m_MissionApplied)
-        return;
-    Item::MissionApply();
-    MissionReport::Report(&gameObject(), MissionType::OrderS, MissionKind::Bomb);
-    const MissionKind pair = PairGoal(m_Conbinetype);
-    if (pair != MissionKind::None)
-        MissionReport::Report(&gameObject(), MissionType::OrderS, pair);
+    ReportGoals(MissionKind::Bomb, PairGoal(m_Conbinetype));
 }
 
 void BombItem::SetColor(ColorType color) {
     Item::SetColor(color);
-    if (!Light)
-        return;
-    if (ItemMaker* maker = ItemMaker::Current()) {
-        const engine::Color t = maker->GetColor(color);
-        Light->main.startColor = {t.r, t.g, t.b, Light->main.startColor.a};
-    }
-    Light->textureSheetAnimation.frameOverTime = (static_cast<float>(m_Color) - 1) / kColours;
+    TintLight();
 }

@@ -10,8 +10,6 @@ class ParticleSystem;
 // pair's blast and takes the partner with it.
 class BombItem : public SpecialItem {
   public:
-    engine::ParticleSystem* Light = nullptr;  // the glow, tinted by the piece colour
-
     void Brust(Complete complete) override;
     bool CheckCombine(ItemType combinetype) override;
     void CombineBrust(ItemType combinetype, Complete complete) override;

@@ -6,11 +6,7 @@
 #include "match/board/MissionReport.h"
 #include "match/services/AbilityRunner.h"
 
-namespace {
-
-constexpr float kColours = 6;
-
-}  // namespace
+namespace {}  // namespace
 
 void LineItem::Brust(Complete complete) {
     Item::Brust(nullptr);
@@ -54,22 +50,10 @@ engine::Task LineItem::Co_PairComplete(Complete complete) {
 }
 
 void LineItem::MissionApply() {
-    if (m_MissionApplied)
-        return;
-    Item::MissionApply();
-    MissionReport::Report(&gameObject(), MissionType::OrderS, BaseGoal());
-    const MissionKind pair = PairGoal(m_Conbinetype);
-    if (pair != MissionKind::None)
-        MissionReport::Report(&gameObject(), MissionType::OrderS, pair);
+    ReportGoals(BaseGoal(), PairGoal(m_Conbinetype));
 }
 
 void LineItem::SetColor(ColorType color) {
     Item::SetColor(color);
-    if (!Light)
-        return;
-    if (ItemMaker* maker = ItemMaker::Current()) {
-        const engine::Color t = maker->GetColor(color);
-        Light->main.startColor = {t.r, t.g, t.b, Light->main.startColor.a};
-    }
-    Light->textureSheetAnimation.frameOverTime = (static_cast<float>(m_Color) - 1) / kColours;
+    TintLight();
 }

@@ -13,8 +13,6 @@ class AbilityRunner;
 // pair; the shooting belongs to the ability runner.
 class LineItem : public SpecialItem {
   public:
-    engine::ParticleSystem* Light = nullptr;  // the glow, tinted by the piece colour
-
     void Brust(Complete complete) override;
     bool CheckCombine(ItemType combinetype) override;
     void CombineBrust(ItemType combinetype, Complete complete) override;
