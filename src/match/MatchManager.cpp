@@ -153,7 +153,6 @@ void MatchManager::StartGame(const Stage& stage) {
     CountineFail = 0;
     GameScore = 0;
     SpecialEffectHolders = 0;
-    SpecialEffect = false;
     m_uiThree = InGameDisplay::Current();
     m_itemMgr = ItemMaker::Current();
     if (m_uiThree)

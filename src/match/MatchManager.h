@@ -73,12 +73,12 @@ class MatchManager : public SceneInstance<MatchManager> {
     int ComboCnt = 1;
     int MaxComboCnt = 5;
     int BonusComboCnt = 1;
-    bool SpecialEffect = false;    // the Matching step is held; set while SpecialEffectHolders > 0
     int SpecialEffectHolders = 0;  // long abilities running; overlapping ones each hold until they end
-    void HoldSpecialEffect() { SpecialEffect = ++SpecialEffectHolders > 0; }
+    // The Matching step is held while a long ability runs.
+    bool SpecialEffect() const { return SpecialEffectHolders > 0; }
+    void HoldSpecialEffect() { ++SpecialEffectHolders; }
     void ReleaseSpecialEffect() {
         SpecialEffectHolders = SpecialEffectHolders > 0 ? SpecialEffectHolders - 1 : 0;
-        SpecialEffect = SpecialEffectHolders > 0;
     }
     int CountineFail = 0;
     int GameScore = 0;

@@ -7,20 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "abilities/AbilityManager.h"
-#include "match/board/BoardTestKit.h"
-#include "match/board/MissionReport.h"
+#include "AbilityTestKit.h"
 #include "match/services/EffectDispenser.h"
-#include "pieces/items/BombItem.h"
-#include "pieces/items/LineCItem.h"
-#include "pieces/items/LineXItem.h"
-#include "pieces/items/LineYItem.h"
 
 namespace {
 
-using boardtest::BoardTest;
-using Cell = std::pair<int, int>;
-using Cells = std::set<Cell>;
+using abilitytest::Cell;
+using abilitytest::Cells;
 
 // Keeps the colours of the sweeps and counts the blasts.
 class Effects : public EffectDispenser {
@@ -87,25 +80,8 @@ Cells Without(Cells cells, std::initializer_list<Cell> gone) {
 
 constexpr int kFrames = 90;  // longer than every blast and its shots
 
-class BombAbilityTest : public BoardTest {
+class BombAbilityTest : public abilitytest::AbilityTest {
   protected:
-    BombAbilityTest() {
-        abilities = scene.CreateGameObject("AbilityManager")->AddComponent<AbilityManager>();
-        Fill();
-    }
-    ~BombAbilityTest() override { MissionReport::ResetStatics(); }
-
-    // Every cell a plain piece that records its burst.
-    void Fill() {
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x)
-                if (boardtest::FakeItem* item = Put(x, y, ColorType::RED))
-                    item->onBrust = [this](boardtest::FakeItem& self, Item::Complete done) {
-                        hits.insert({self.m_Board->X, self.m_Board->Y});
-                        done();
-                    };
-    }
-
     void Reset() {
         InitAll();
         Fill();
@@ -115,30 +91,6 @@ class BombAbilityTest : public BoardTest {
         effects.Clear();
         done = 0;
         doneFrame = -1;
-    }
-
-    template <class T>
-    T* PutPiece(Cell at, ItemType type, ColorType color) {
-        Board* cell = At(at.first, at.second);
-        cell->ItemDestroy();
-        T* item = scene.CreateGameObject("Special", field)->template AddComponent<T>();
-        item->Init(cell, type, color);
-        item->transform().SetPosition(cell->GetBoardPos());
-        cell->m_item = item;
-        return item;
-    }
-
-    Item* PutKind(Cell at, ItemType type, ColorType color) {
-        switch (type) {
-            case ItemType::Line_X:
-                return PutPiece<LineXItem>(at, type, color);
-            case ItemType::Line_Y:
-                return PutPiece<LineYItem>(at, type, color);
-            case ItemType::Line_C:
-                return PutPiece<LineCItem>(at, type, color);
-            default:
-                return PutPiece<BombItem>(at, type, color);
-        }
     }
 
     Item::Complete Counter() {
@@ -167,15 +119,14 @@ class BombAbilityTest : public BoardTest {
         held.clear();
         for (frame = 1; frame <= kFrames; ++frame) {
             eng.Step();
-            held.push_back(mgr->SpecialEffect);
+            held.push_back(mgr->SpecialEffect());
             if (doneFrame == frame)
                 hitsInDoneFrame = hits;
         }
     }
 
-    AbilityManager* abilities = nullptr;
     Effects effects;
-    Cells hits, hitsAtDone, hitsInDoneFrame;
+    Cells hitsAtDone, hitsInDoneFrame;
     std::vector<bool> held;
     int done = 0;
     int doneFrame = -1;
@@ -404,7 +355,7 @@ TEST_F(BombAbilityTest, StageStartMidPairReleasesTheHoldAndStopsTheShots) {
     Item* b = PutKind({4, 4}, ItemType::Line_X, ColorType::GREEN);
     Swap(a, b);
     Frames(10);
-    ASSERT_TRUE(mgr->SpecialEffect);
+    ASSERT_TRUE(mgr->SpecialEffect());
     abilities->StopAll();
     EXPECT_EQ(mgr->SpecialEffectHolders, 0) << "a stopped pair lets the matching go";
     Frames(kFrames);

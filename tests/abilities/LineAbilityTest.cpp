@@ -6,18 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "abilities/AbilityManager.h"
-#include "match/board/BoardTestKit.h"
-#include "match/board/MissionReport.h"
+#include "AbilityTestKit.h"
 #include "match/services/EffectDispenser.h"
-#include "pieces/items/LineCItem.h"
-#include "pieces/items/LineXItem.h"
-#include "pieces/items/LineYItem.h"
 
 namespace {
 
-using boardtest::BoardTest;
-using Cells = std::set<std::pair<int, int>>;
+using abilitytest::Cells;
 
 // Keeps the colours of the line sweeps.
 class Sweeps : public EffectDispenser {
@@ -66,47 +60,8 @@ Cells Join(std::initializer_list<Cells> parts) {
     return out;
 }
 
-class LineAbilityTest : public BoardTest {
+class LineAbilityTest : public abilitytest::AbilityTest {
   protected:
-    LineAbilityTest() {
-        abilities = scene.CreateGameObject("AbilityManager")->AddComponent<AbilityManager>();
-        Fill();
-    }
-    ~LineAbilityTest() override { MissionReport::ResetStatics(); }
-
-    // Every cell a plain piece that records its burst.
-    void Fill() {
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x)
-                if (boardtest::FakeItem* item = Put(x, y, ColorType::RED))
-                    item->onBrust = [this](boardtest::FakeItem& self, Item::Complete done) {
-                        hits.insert({self.m_Board->X, self.m_Board->Y});
-                        done();
-                    };
-    }
-
-    template <class T>
-    T* PutLine(int x, int y, ItemType type, ColorType color) {
-        Board* cell = At(x, y);
-        cell->ItemDestroy();
-        T* item = scene.CreateGameObject("Line", field)->template AddComponent<T>();
-        item->Init(cell, type, color);
-        item->transform().SetPosition(cell->GetBoardPos());
-        cell->m_item = item;
-        return item;
-    }
-
-    Item* PutKind(int x, int y, ItemType type, ColorType color) {
-        switch (type) {
-            case ItemType::Line_X:
-                return PutLine<LineXItem>(x, y, type, color);
-            case ItemType::Line_Y:
-                return PutLine<LineYItem>(x, y, type, color);
-            default:
-                return PutLine<LineCItem>(x, y, type, color);
-        }
-    }
-
     // The swap of the player: the pressed piece combines when it accepts the other, else the other.
     void Swap(Item* a, Item* b) {
         Item::Swap_A = a;
@@ -117,9 +72,7 @@ class LineAbilityTest : public BoardTest {
         combining->m_Board->CombineBrust(partner->m_ItemType);
     }
 
-    AbilityManager* abilities = nullptr;
     Sweeps sweeps;
-    Cells hits;
 };
 
 struct ShotCase {
@@ -259,9 +212,9 @@ TEST_F(LineAbilityTest, OverlappingHoldsKeepTheMatchingHeldUntilBothEnd) {
         {
             AbilityManager::Hold second = abilities->HoldMatching();
             first.Release();
-            EXPECT_TRUE(mgr->SpecialEffect) << "the second holder still runs";
+            EXPECT_TRUE(mgr->SpecialEffect()) << "the second holder still runs";
         }
-        EXPECT_FALSE(mgr->SpecialEffect);
+        EXPECT_FALSE(mgr->SpecialEffect());
         EXPECT_EQ(mgr->SpecialEffectHolders, 0);
     }
     EXPECT_EQ(mgr->SpecialEffectHolders, 0) << "a released hold is not released twice";
@@ -278,7 +231,6 @@ TEST_F(LineAbilityTest, StoppedAbilitiesLeaveTheNextBoardUntouched) {
     ++mgr->m_attempt;
     abilities->StopAll();
     mgr->SpecialEffectHolders = 0;
-    mgr->SpecialEffect = false;
     InitAll();
     Fill();
     hits.clear();

@@ -37,7 +37,7 @@ bool MergesIntoSpecial(ItemType type) {
 
 void MatchingStep::Step_Process() {
     MatchManager& match = *m_MatchMgr;
-    if (match.SpecialEffect)
+    if (match.SpecialEffect())
         return;
     CheckFood();
     Drop();

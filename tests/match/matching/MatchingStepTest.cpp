@@ -160,11 +160,11 @@ TEST_F(MatchingTest, ShapesLeaveTheirSpecialPieceOnTheExaminedCell) {
 // A long ability holds the board: nothing falls, matches or bursts in its frames.
 TEST_F(MatchingTest, AFrameHeldByALongAbilityChangesNothing) {
     Draw({"rRR"});
-    mgr->SpecialEffect = true;
+    mgr->HoldSpecialEffect();
     step.Step_Process();
     EXPECT_TRUE(Bursting().empty());
     EXPECT_TRUE(At(0, 0)->IsMatchingCheck);
-    mgr->SpecialEffect = false;
+    mgr->ReleaseSpecialEffect();
     step.Step_Process();
     EXPECT_EQ(Bursting().size(), 3u);
 }
