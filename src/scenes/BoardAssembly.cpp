@@ -22,10 +22,10 @@
 #include "pieces/data/KindTemplates.h"
 #include "pieces/templates/ItemPrefabs.h"
 #include "pieces/templates/PanelPrefabs.h"
-#include "scenes/SceneKit.h"
 #include "scenes/ScreenRoots.h"
 #include "services/FirebaseManager.h"
 #include "ui/UI_ThreeMatch.h"
+#include "ui/kit/UiKit.h"
 #include "ui/windows/WindowManager.h"
 
 namespace scenes::board {
@@ -82,9 +82,9 @@ Border* BuildBorder(engine::Scene& scene, engine::GameObject* field) {
 }  // namespace
 
 void Build(engine::Scene& scene, GameManager& gm, MatchManager& match, UI_ThreeMatch& display) {
-    kit::LoadAtlas("Board/Items");
-    kit::LoadAtlas("Board/Panels");
-    kit::LoadAtlas("Art/Stage");
+    uikit::LoadAtlas("Board/Items");
+    uikit::LoadAtlas("Board/Panels");
+    uikit::LoadAtlas("Art/Stage");
     Templates& templates = Shared();
 
     auto* items = scene.CreateGameObject("ItemManager")->AddComponent<ItemManager>();

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
-#include "scenes/SceneKit.h"
+#include "ui/kit/UiKit.h"
 
 namespace scenes {
 
@@ -69,7 +69,7 @@ class FrameCounter : public engine::Component {
 };
 
 void BuildDemo(engine::Scene& scene) {
-    kit::MakeCamera(scene, "BoardCamera", 5.9f, false, engine::Color::FromHex(0x1E2A4A));
+    uikit::MakeCamera(scene, "BoardCamera", 5.9f, false, engine::Color::FromHex(0x1E2A4A));
 
     const engine::Color colours[] = {engine::Color::FromHex(0xE8413C), engine::Color::FromHex(0xF5C518),
                                      engine::Color::FromHex(0x47B84B), engine::Color::FromHex(0x3D7DE0),
@@ -94,9 +94,9 @@ void BuildDemo(engine::Scene& scene) {
     spinSprite->sprite = disc;
     spinner->AddComponent<Spinner>();
 
-    kit::MakeCamera(scene, "UICamera", 1, true, engine::Color::Clear());
-    engine::GameObject* uiRoot = kit::MakeUiObject(scene, "UIRoot", nullptr);
-    engine::GameObject* labelObj = kit::MakeUiObject(scene, "FrameLabel", uiRoot, {0, 400, 0});
+    uikit::MakeCamera(scene, "UICamera", 1, true, engine::Color::Clear());
+    engine::GameObject* uiRoot = uikit::MakeUiObject(scene, "UIRoot", nullptr);
+    engine::GameObject* labelObj = uikit::MakeUiObject(scene, "FrameLabel", uiRoot, {0, 400, 0});
     auto* label = labelObj->AddComponent<engine::UILabel>();
     label->fontPath = kFont;
     label->fontSize = 72;

@@ -5,15 +5,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/startup/Splash.h"
-#include "scenes/SceneKit.h"
+#include "ui/kit/UiKit.h"
 
 namespace scenes {
 
 namespace {
 
 void BuildLogo(engine::Scene& scene) {
-    kit::LoadAtlas("Art/Logo");
-    kit::MakeCamera(scene, "LogoCamera", 5.9f, false, engine::Color::FromHex(0xFFF6EE));
+    uikit::LoadAtlas("Art/Logo");
+    uikit::MakeCamera(scene, "LogoCamera", 5.9f, false, engine::Color::FromHex(0xFFF6EE));
 
     engine::GameObject* logo = scene.CreateGameObject("Logo");
     auto* sprite = logo->AddComponent<engine::SpriteRenderer>();

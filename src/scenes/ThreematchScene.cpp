@@ -11,7 +11,6 @@
 #include "foundation/time/TimeManager.h"
 #include "match/MatchManager.h"
 #include "scenes/BoardAssembly.h"
-#include "scenes/SceneKit.h"
 #include "scenes/ScreenRoots.h"
 #include "scenes/ScriptedPlay.h"
 #include "scenes/StageFromFile.h"
@@ -24,6 +23,7 @@
 #include "ui/UI_Main.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/WorldMapUI.h"
+#include "ui/kit/UiKit.h"
 
 namespace scenes {
 
@@ -90,7 +90,7 @@ void WireFoundation() {
 
 void BuildThreematch(engine::Scene& scene) {
     const ThreematchSettings& settings = ThreematchSettings::Current();
-    kit::LoadAtlas("Art/Title");
+    uikit::LoadAtlas("Art/Title");
 
     auto* gm = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
     scene.CreateGameObject("TimeManager")->AddComponent<TimeManager>();
@@ -108,10 +108,11 @@ void BuildThreematch(engine::Scene& scene) {
         settings.attributionTokens;
     scene.CreateGameObject("GPGS_Manager")->AddComponent<GPGS_Manager>();
 
-    gm->m_matchCamera = kit::MakeCamera(scene, "MatchCamera", 5.9f, false, engine::Color::FromHex(0x1E2A4A));
-    gm->m_uICamera = kit::MakeCamera(scene, "UICamera", 1, true, engine::Color::Clear());
+    gm->m_matchCamera =
+        uikit::MakeCamera(scene, "MatchCamera", 5.9f, false, engine::Color::FromHex(0x1E2A4A));
+    gm->m_uICamera = uikit::MakeCamera(scene, "UICamera", 1, true, engine::Color::Clear());
 
-    engine::GameObject* uiRoot = kit::MakeUiObject(scene, "UIRoot", nullptr);
+    engine::GameObject* uiRoot = uikit::MakeUiObject(scene, "UIRoot", nullptr);
     UI_Main* title = screens::BuildTitle(scene, uiRoot);
     UI_ThreeMatch* game = screens::BuildThreeMatch(scene, uiRoot);
     gm->m_uiRootInfo = {title, screens::BuildWorldMap(scene, uiRoot), game};

@@ -12,8 +12,8 @@ class Scene;
 class UILabel;
 }  // namespace engine
 
-// Small builders shared by the game's scenes.
-namespace scenes::kit {
+// Small builders of UI objects shared by the screens, windows and scenes.
+namespace uikit {
 
 inline constexpr int kUiLayer = 5;
 // UI units across the height of a 16:9 screen (UI camera size 1); the width stays 9/16 of it.
@@ -38,4 +38,4 @@ engine::UILabel* AddTextLabel(engine::GameObject* go, int textId, int fontSize, 
 engine::UILabel* AddLabel(engine::GameObject* go, int fontSize, engine::Vec2 size, int depth,
                           engine::Color colour);
 
-}  // namespace scenes::kit
+}  // namespace uikit

@@ -1,4 +1,4 @@
-#include "scenes/SceneKit.h"
+#include "ui/kit/UiKit.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -10,7 +10,7 @@
 #include "foundation/tables/FontManager.h"
 #include "foundation/tables/TextLocalization.h"
 
-namespace scenes::kit {
+namespace uikit {
 
 bool LoadAtlas(const std::string& path) {
     if (engine::TextureStore::Find(path + ".png"))
@@ -80,4 +80,4 @@ engine::UILabel* AddTextLabel(engine::GameObject* go, int textId, int fontSize, 
     return label;
 }
 
-}  // namespace scenes::kit
+}  // namespace uikit
