@@ -120,31 +120,39 @@ void TaskScheduler::Finish(TaskEntry* e) {
         e->stopRequested = true;  // destroyed once its coroutine suspends
         return;
     }
+    e->pred = nullptr;
     if (e->root) {
         auto root = e->root;
         e->root = {};
+        // The frame's destructors may stop other tasks (a disabled object stops its own): keep
+        // every entry, this one included, alive until the walk that called us ends.
+        ++m_walking;
         root.destroy();
+        --m_walking;
     }
-    e->pred = nullptr;
 }
 
 void TaskScheduler::Stop(uint64_t id) {
-    for (auto& e : m_entries)
-        if (e->id == id && !e->finished) {
-            Finish(e.get());
+    ++m_walking;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i]->id == id && !m_entries[i]->finished) {
+            Finish(m_entries[i].get());
             break;
         }
+    --m_walking;
     Compact();
 }
 
 void TaskScheduler::StopOwnedBy(const Component* owner) {
     if (!owner)
         return;
+    ++m_walking;
     for (size_t i = 0; i < m_entries.size(); ++i) {
         TaskEntry* e = m_entries[i].get();
         if (e->owner == owner && e->ownerId == owner->Id() && !e->finished)
             Finish(e);
     }
+    --m_walking;
     Compact();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,6 +251,51 @@ TEST(FrameLoopTest, PhasesRunInTheirFixedOrder) {
     order.clear();
     eng.Step();
     EXPECT_EQ(order, (std::vector<std::string>{"fixed", "update", "task", "late", "eof"}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Runs `onDestroy` when the coroutine frame holding it goes away.
+struct FrameGuard {
+    std::function<void()> onDestroy;
+    ~FrameGuard() {
+        if (onDestroy)
+            onDestroy();
+    }
+};
+
+class GuardedRunner : public Component {
+  public:
+    Task Held(std::function<void()> onDestroy) {
+        FrameGuard guard{std::move(onDestroy)};
+        for (;;)
+            co_await NextFrame{};
+    }
+};
+
+// A frame whose destructor stops other tasks (a pooled object switched off while its owner's tasks
+// are stopped) must not pull entries from under the stop that is destroying it.
+TEST(TaskStop, FrameDestructorMayStopOtherTasks) {
+    Engine eng(std::make_unique<HeadlessBackend>(64, 64));
+    Scene& s = eng.CreateEmptyScene("t");
+    auto* a = s.CreateGameObject("a")->AddComponent<GuardedRunner>();
+    auto* b = s.CreateGameObject("b")->AddComponent<GuardedRunner>();
+    int bStopped = 0;
+    for (int i = 0; i < 3; ++i)
+        b->StartTask(b->Held([&bStopped] { ++bStopped; }));
+    a->StartTask(a->Held([b] { b->StopAllTasks(); }));
+    a->StartTask(a->Held([b] { b->StartTask(b->Held({})); }));  // grows the list mid-stop
+    eng.Step();
+    a->StopAllTasks();
+    EXPECT_EQ(bStopped, 3);
+    EXPECT_EQ(eng.tasks().RunningCount(), 1u);  // the one started while stopping
+    eng.Step();
+    b->StopAllTasks();
+    EXPECT_EQ(eng.tasks().RunningCount(), 0u);
 }
 
 }  // namespace
