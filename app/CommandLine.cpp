@@ -39,12 +39,23 @@ bool ParseSwap(const std::string& text, std::array<int, 4>& out) {
     return at == text.size();
 }
 
+// "INDEX,X,Y": a tool 0 to 2 on a cell of the board.
+bool ParseTool(const std::string& text, CommandLine::ToolUse& out) {
+    if (text.size() != 5 || text[1] != ',' || text[3] != ',' || text[0] < '0' || text[0] > '2' ||
+        text[2] < '0' || text[2] > '8' || text[4] < '0' || text[4] > '8')
+        return false;
+    out = {text[0] - '0', text[2] - '0', text[4] - '0'};
+    return true;
+}
+
 }  // namespace
 
 std::string Usage() {
     return "usage: threematch [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
            "                  [--seed N] [--scene NAME] [--size WxH] [--stage FILE]\n"
-           "                  [--swap X1,Y1,X2,Y2 ...] [--state-out FILE.json]\n";
+           "                  [--swap X1,Y1,X2,Y2 ...] [--tool INDEX,X,Y ...] [--state-out FILE.json]\n"
+           "  --tool uses a bought tool (0 hammer, 1 cross bomb, 2 colour thunder) from the player's\n"
+           "  record, in order among the swaps.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -111,6 +122,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.swaps.push_back(swap);
+            o.moves.emplace_back(swap);
+        } else if (a == "--tool") {
+            CommandLine::ToolUse tool;
+            if (!value(v))
+                return r;
+            if (!ParseTool(v, tool)) {
+                r.error = "--tool takes INDEX,X,Y with a tool 0 to 2 and cells 0 to 8, not '" + v + "'";
+                return r;
+            }
+            o.moves.emplace_back(tool);
         } else if (a == "--state-out") {
             if (!value(o.stateOutPath))
                 return r;
@@ -119,8 +140,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if ((!o.swaps.empty() || !o.stateOutPath.empty()) && o.stagePath.empty())
-        r.error = "--swap and --state-out play a stage: give it with --stage FILE";
+    if ((!o.moves.empty() || !o.stateOutPath.empty()) && o.stagePath.empty())
+        r.error = "--swap, --tool and --state-out play a stage: give it with --stage FILE";
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace threematch {
@@ -18,8 +19,15 @@ struct CommandLine {
     std::string scene;                      // the scene to start in; empty: the default
     std::string stagePath;                  // a stage file to play straight away; empty: none
     std::vector<std::array<int, 4>> swaps;  // scripted swaps x1, y1, x2, y2, in order (needs stagePath)
-    std::string stateOutPath;               // where a scripted play writes the final state as JSON
-    int width = 0, height = 0;              // window or offscreen size in pixels; 0: the default
+    // Bought tools in a scripted play: tool index (0 hammer, 1 cross bomb, 2 colour thunder), x, y.
+    struct ToolUse {
+        int index = 0, x = 0, y = 0;
+        bool operator==(const ToolUse&) const = default;
+    };
+    // Every --swap and --tool in the order given.
+    std::vector<std::variant<std::array<int, 4>, ToolUse>> moves;
+    std::string stateOutPath;   // where a scripted play writes the final state as JSON
+    int width = 0, height = 0;  // window or offscreen size in pixels; 0: the default
     bool help = false;
 };
 

@@ -1,7 +1,9 @@
 // The game program: reads the command line, picks a backend, runs the frame loop.
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "CommandLine.h"
@@ -94,11 +96,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         scenes::StageFromFile::Set(std::move(*stage), number);
-        if (!o.swaps.empty() || !o.stateOutPath.empty()) {
-            std::vector<scenes::ScriptedPlay::Swap> swaps;
-            for (const auto& s : o.swaps)
-                swaps.push_back({s[0], s[1], s[2], s[3]});
-            scenes::ScriptedPlay::Set(std::move(swaps), o.stateOutPath);
+        if (!o.moves.empty() || !o.stateOutPath.empty()) {
+            std::vector<scenes::ScriptedPlay::Move> moves;
+            for (const auto& m : o.moves) {
+                if (const auto* s = std::get_if<std::array<int, 4>>(&m))
+                    moves.emplace_back(scenes::ScriptedPlay::Swap{(*s)[0], (*s)[1], (*s)[2], (*s)[3]});
+                else if (const auto* t = std::get_if<threematch::CommandLine::ToolUse>(&m))
+                    moves.emplace_back(scenes::ScriptedPlay::Tool{t->index, t->x, t->y});
+            }
+            scenes::ScriptedPlay::Set(std::move(moves), o.stateOutPath);
         }
     }
 

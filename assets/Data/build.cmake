@@ -15,3 +15,17 @@ add_custom_command(OUTPUT ${kind_templates_out}
                    COMMENT "Copying Data/Templates/KindTemplates.json" VERBATIM)
 add_custom_target(game_kind_templates DEPENDS ${kind_templates_out})
 add_dependencies(game_assets game_kind_templates)
+
+# Stages of the map: Stage/<n>.json becomes ${THREEMATCH_ASSET_OUT}/Data/Stage/<n>.zip holding "<n>.txt",
+# read at run time as "Data/Stage/<n>" (DataManager::LoadStage).
+file(GLOB stage_files CONFIGURE_DEPENDS ${data_dir}/Stage/*.json)
+foreach(stage_file ${stage_files})
+  get_filename_component(stage_name ${stage_file} NAME_WE)
+  if(stage_name MATCHES "^[0-9]+$")
+    threematch_pack_archive(game_stages ${THREEMATCH_ASSET_OUT}/Data/Stage/${stage_name}.zip
+                            "${THREEMATCH_ZIP_PASSWORD_HEX}" "${stage_name}.txt" ${stage_file})
+  endif()
+endforeach()
+if(TARGET game_stages)
+  add_dependencies(game_assets game_stages)
+endif()

@@ -117,6 +117,17 @@ class MatchManager : public SceneInstance<MatchManager> {
     std::vector<Board*> GetNormalItemBoards(int cnt);
     void FocusInit();
     void FocusShow();
+    // Stage-start highlight and editor switch
+    // Whether the stage-start highlight holds a piece of class T.
+    template <class T>
+    bool FocusContainsItem() const {
+        for (Item* item : List_FocusItem)
+            if (dynamic_cast<T*>(item))
+                return true;
+        return false;
+    }
+    // Switches to the stage editor scene (a developer shortcut; the game's own flow never calls it).
+    void GoToEditor();
     bool CheckDropEnd(int x, int y) const;
 
     // Set-up stages, public for tests and the editor.

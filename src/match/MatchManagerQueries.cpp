@@ -104,3 +104,7 @@ bool MatchManager::CheckDropEnd(int x, int /*y*/) const {
     }
     return true;
 }
+
+void MatchManager::GoToEditor() {
+    engine::Engine::Current().LoadScene("EditorMode");
+}

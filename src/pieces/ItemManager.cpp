@@ -8,6 +8,7 @@
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/board/Item.h"
+#include "pieces/items/ButterFlyItem.h"
 #include "pieces/items/MysteryItem.h"
 #include "pieces/items/ObstacleCounts.h"
 
@@ -71,6 +72,7 @@ void LoadOnce(T& table, bool& loaded, const char* name) {
 
 void ItemManager::Awake() {
     SceneInstance::Awake();
+    ButterFlyItem::ResetStatics();  // frames point into this scene's atlas
     Register();
 }
 

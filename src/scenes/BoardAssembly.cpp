@@ -26,7 +26,6 @@
 #include "services/FirebaseManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/kit/UiKit.h"
-#include "ui/windows/WindowManager.h"
 
 namespace scenes::board {
 
@@ -81,10 +80,13 @@ Border* BuildBorder(engine::Scene& scene, engine::GameObject* field) {
 
 }  // namespace
 
-void Build(engine::Scene& scene, GameManager& gm, MatchManager& match, UI_ThreeMatch& display) {
+void Build(engine::Scene& scene, GameManager& gm, MatchManager& match,
+           [[maybe_unused]] UI_ThreeMatch& display) {
     uikit::LoadAtlas("Board/Items");
     uikit::LoadAtlas("Board/Panels");
     uikit::LoadAtlas("Art/Stage");
+    // Effects
+    uikit::LoadAtlas("Art/Effects");  // before the first effect copy is made: templates find sprites then
     Templates& templates = Shared();
 
     auto* items = scene.CreateGameObject("ItemManager")->AddComponent<ItemManager>();
@@ -94,12 +96,8 @@ void Build(engine::Scene& scene, GameManager& gm, MatchManager& match, UI_ThreeM
     scene.CreateGameObject("MissionManager")->AddComponent<MissionManager>();
     scene.CreateGameObject("EffectManager")->AddComponent<EffectManager>();
     scene.CreateGameObject("AbilityManager")->AddComponent<AbilityManager>();
-    auto* windows = scene.CreateGameObject("WindowManager")->AddComponent<WindowManager>();
-    windows->m_missionWindow = screens::BuildMissionWindow(scene, &display.gameObject());
-    // Stage end: the three windows, the outline, and the analytics sent on by the services layer.
-    windows->m_resultWindow = screens::BuildResultWindow(scene, &display.gameObject());
-    windows->m_continueWindow = screens::BuildContinueWindow(scene, &display.gameObject());
-    windows->m_gameOverWindow = screens::BuildGameOverWindow(scene, &display.gameObject());
+    // Stage end: the outline, and the analytics sent on by the services layer (the windows are the
+    // window system's, built by the scene).
 
     engine::GameObject* field = scene.CreateGameObject("GameField");
     field->SetActive(false);  // shown by the layout of a stage

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "abilities/AbilityManager.h"
 #include "engine/core/Engine.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
@@ -15,7 +16,7 @@ namespace scenes {
 namespace {
 
 struct Script {
-    std::vector<ScriptedPlay::Swap> swaps;
+    std::vector<ScriptedPlay::Move> moves;
     std::string stateOut;
     bool set = false;
     bool succeeded = true;
@@ -28,14 +29,31 @@ Script& Current() {
 }
 
 std::string Text(const ScriptedPlay::Swap& s) {
-    return std::to_string(s.x1) + "," + std::to_string(s.y1) + "," + std::to_string(s.x2) + "," +
+    return "swap " + std::to_string(s.x1) + "," + std::to_string(s.y1) + "," + std::to_string(s.x2) + "," +
            std::to_string(s.y2);
+}
+
+std::string Text(const ScriptedPlay::Tool& t) {
+    return "tool " + std::to_string(t.index) + "," + std::to_string(t.x) + "," + std::to_string(t.y);
+}
+
+// Reports a refused move; true when it may be played.
+template <class M>
+bool Allowed(const M& move, const std::string& why) {
+    if (why.empty())
+        return true;
+    std::fprintf(stderr, "threematch: %s skipped: %s\n", Text(move).c_str(), why.c_str());
+    return false;
 }
 
 }  // namespace
 
+void ScriptedPlay::Set(std::vector<Move> moves, std::string stateOut) {
+    Current() = Script{std::move(moves), std::move(stateOut), true, true, false};
+}
+
 void ScriptedPlay::Set(std::vector<Swap> swaps, std::string stateOut) {
-    Current() = Script{std::move(swaps), std::move(stateOut), true, true, false};
+    Set(std::vector<Move>(swaps.begin(), swaps.end()), std::move(stateOut));
 }
 
 void ScriptedPlay::Reset() {
@@ -85,25 +103,53 @@ void ScriptedPlay::Update() {
         Finish(true);
         return;
     }
-    const bool waiting = match->m_MatchState == MatchState::Playing && match->m_StepType == StepType::Wait &&
-                         !match->isSwitching;
+    bool waiting = match->m_MatchState == MatchState::Playing && match->m_StepType == StepType::Wait &&
+                   !match->isSwitching;
+    // A tool strikes while the step stays Wait: wait for it and for every burst it asked for.
+    if (waiting && m_toolStruck) {
+        const AbilityManager* runner = AbilityManager::Instance();
+        m_toolStruck =
+            (runner && runner->IsToolPending()) || Board::PendingWork() > 0 || match->SpecialEffect();
+        waiting = !m_toolStruck;
+    }
     if (!waiting)
         return;
-    const std::vector<Swap>& swaps = Current().swaps;
-    while (m_next < swaps.size()) {
-        const Swap& swap = swaps[m_next++];
-        if (const std::string why = Refusal(swap); !why.empty()) {
-            std::fprintf(stderr, "threematch: swap %s skipped: %s\n", Text(swap).c_str(), why.c_str());
+    const std::vector<Move>& moves = Current().moves;
+    while (m_next < moves.size()) {
+        const Move& move = moves[m_next++];
+        const bool played = std::visit([](const auto& m) { return Play(m); }, move);
+        if (!played)
             continue;
-        }
-        Item* a = match->GetBoard(swap.x1, swap.y1)->m_item;
-        Item* b = match->GetBoard(swap.x2, swap.y2)->m_item;
-        Item::Swap_A = a;
-        Item::Swap_B = b;
-        match->Switching(a, b);
+        m_toolStruck = std::holds_alternative<Tool>(move);
         return;
     }
     Finish(true);
+}
+
+bool ScriptedPlay::Play(const Swap& swap) {
+    if (!Allowed(swap, Refusal(swap)))
+        return false;
+    MatchManager* match = MatchManager::Instance();
+    Item* a = match->GetBoard(swap.x1, swap.y1)->m_item;
+    Item* b = match->GetBoard(swap.x2, swap.y2)->m_item;
+    Item::Swap_A = a;
+    Item::Swap_B = b;
+    match->Switching(a, b);
+    return true;
+}
+
+std::string ScriptedPlay::Refusal(const Tool& tool) {
+    const AbilityManager* runner = AbilityManager::Instance();
+    if (!runner)
+        return "the stage has no abilities";
+    return runner->ToolRefusal(tool.index, MatchManager::Instance()->GetBoard(tool.x, tool.y));
+}
+
+bool ScriptedPlay::Play(const Tool& tool) {
+    if (!Allowed(tool, Refusal(tool)))
+        return false;
+    Board* cell = MatchManager::Instance()->GetBoard(tool.x, tool.y);
+    return AbilityManager::Instance()->UseTool(tool.index, cell);
 }
 
 void ScriptedPlay::Finish(bool ended) {
@@ -120,7 +166,6 @@ void ScriptedPlay::Finish(bool ended) {
             script.succeeded = false;
         }
     }
-    script.finished = true;
     script.finished = true;
     engine::Engine::Current().Quit();
 }

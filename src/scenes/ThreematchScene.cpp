@@ -1,5 +1,6 @@
 #include "scenes/ThreematchScene.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -9,6 +10,7 @@
 #include "foundation/store/GameData.h"
 #include "foundation/tables/TableDataManager.h"
 #include "foundation/time/TimeManager.h"
+#include "foundation/wallet/PlayerAssetManager.h"
 #include "match/MatchManager.h"
 #include "scenes/BoardAssembly.h"
 #include "scenes/ScreenRoots.h"
@@ -17,6 +19,7 @@
 #include "scenes/ThreematchSettings.h"
 #include "services/AdManager.h"
 #include "services/AdMob_Manager.h"
+#include "services/AdProviderSettings.h"
 #include "services/FirebaseManager.h"
 #include "services/GPGS_Manager.h"
 #include "ui/StageItemManager.h"
@@ -24,6 +27,13 @@
 #include "ui/UI_ThreeMatch.h"
 #include "ui/WorldMapUI.h"
 #include "ui/kit/UiKit.h"
+#include "ui/map/MapLinks.h"
+#include "ui/map/UI_WorldMap.h"
+#include "ui/windows/WindowDimmer.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowTemplates.h"
+// In-game display and stage result
+#include "ui/windows/templates/GameResultWindowTemplate.h"
 
 namespace scenes {
 
@@ -75,6 +85,19 @@ void WireScreens(ScreenHooks& hooks) {
     };
 }
 
+// ---- stage map: the hot-time reward counts up on the map bar and is announced in a window ----
+void WireStageMap() {
+    TimeManager::hooks().goldSetting = [](int rewardmoney) {
+        if (WorldMapUI* bar = WorldMapUI::instance)
+            bar->GoldSetting(rewardmoney);
+        else
+            PlayerAssetManager::Instance().AddCoin(rewardmoney, true);
+    };
+    TimeManager::hooks().openOneButtonWindow = [](const TimeManager::RewardNotice& n) {
+        MapLinks::OpenRewardNotice(n.titleIndex, n.noticeIndex, n.count, n.itemIdx);
+    };
+}
+
 // Questions of the foundation's class-wide parts that only this scene's higher layers answer.
 void WireFoundation() {
     GameData::hooks().IsSignedIn = [] {
@@ -88,6 +111,16 @@ void WireFoundation() {
     };
 }
 
+// Window system
+void BuildWindowSystem(engine::Scene& scene, engine::GameObject* uiRoot) {
+    WindowTemplates::RegisterGameWindows();
+    // In-game display and stage result: the result window's own template
+    windowtemplates::RegisterGameResultWindow();
+    auto* windows = scene.CreateGameObject("WindowManager")->AddComponent<WindowManager>();
+    windows->m_windowRoot = uikit::MakeUiObject(scene, "WindowRoot", uiRoot);
+    windows->m_background = WindowDimmer::Build(*windows->m_windowRoot);
+}
+
 void BuildThreematch(engine::Scene& scene) {
     const ThreematchSettings& settings = ThreematchSettings::Current();
     uikit::LoadAtlas("Art/Title");
@@ -98,12 +131,20 @@ void BuildThreematch(engine::Scene& scene) {
     scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();  // its clips load with the scene
     scene.CreateGameObject("ObjectPool")->AddComponent<ObjectPool>();
     auto* match = scene.CreateGameObject("MatchManager")->AddComponent<MatchManager>();
-    scene.CreateGameObject("StageItemManager")->AddComponent<StageItemManager>();
+    auto* stages = scene.CreateGameObject("StageItemManager")->AddComponent<StageItemManager>();
 
+    // Ads and analytics: the facade with the local provider at position 0; bad ad settings leave the
+    // provider without ads (logged) instead of stopping the game.
     engine::GameObject* ads = scene.CreateGameObject("AdManager");
     auto* adManager = ads->AddComponent<AdManager>();
-    adManager->m_providers.push_back(
-        scene.CreateGameObject("AdMob_Manager", ads)->AddComponent<AdMob_Manager>());
+    auto* adProvider = scene.CreateGameObject("AdMob_Manager", ads)->AddComponent<AdMob_Manager>();
+    AdProviderSettings adSettings;
+    if (const std::string error = AdProviderSettings::Load(adSettings); !error.empty()) {
+        engine::EngineLog::Error(error);
+        adSettings.enabled = false;
+    }
+    adProvider->ApplySettings(adSettings);
+    adManager->AdManagers.push_back(adProvider);
     scene.CreateGameObject("FirebaseManager")->AddComponent<FirebaseManager>()->m_attributionTokens =
         settings.attributionTokens;
     scene.CreateGameObject("GPGS_Manager")->AddComponent<GPGS_Manager>();
@@ -115,13 +156,16 @@ void BuildThreematch(engine::Scene& scene) {
     engine::GameObject* uiRoot = uikit::MakeUiObject(scene, "UIRoot", nullptr);
     UI_Main* title = screens::BuildTitle(scene, uiRoot);
     UI_ThreeMatch* game = screens::BuildThreeMatch(scene, uiRoot);
-    gm->m_uiRootInfo = {title, screens::BuildWorldMap(scene, uiRoot), game};
+    gm->m_uiRootInfo = {title, screens::BuildWorldMap(scene, uiRoot, stages), game};
     gm->m_startupDisplay = title;
     gm->m_zipCode = settings.zipCode;
     gm->m_gameServicesIds = settings.servicesIds;
     WireServices(gm->m_serviceHooks);
     WireScreens(gm->m_screenHooks);
     WireFoundation();
+    WireStageMap();
+    // Window system: the window root over the screens, its dimmer and the window manager.
+    BuildWindowSystem(scene, uiRoot);
     board::Build(scene, *gm, *match, *game);
     if (StageFromFile::IsSet()) {
         gm->isPlayFromEditor = true;

@@ -1,7 +1,9 @@
 #include "ui/UI_ThreeMatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -11,30 +13,35 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/tweens/TweenRotation.h"
+#include "engine/ui/tweens/TweenScale.h"
+#include "foundation/core/Bezier.h"
+#include "foundation/core/ObjectPool.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/startup/GameManager.h"
 #include "foundation/tables/FontManager.h"
 #include "foundation/tables/TextLocalization.h"
 #include "match/MatchManager.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 
 constexpr const char* kColourNames[] = {"RED", "YELLOW", "GREEN", "BLUE", "PURPLE", "ORANGE"};
 constexpr int kTextComboFirst = 340;  // "Well done!" for 4, up to "Unstoppable!" above 8
-constexpr int kLowMoves = 6;          // below this the counter turns red
-const engine::Color kLowMovesColour = engine::Color::FromHex(0xFF4040);
-// The floating points' tint by piece colour; other values the neutral style.
-constexpr unsigned kScoreColours[] = {0xFF5A5A, 0xFFE040, 0x6AE06A, 0x5AA8FF, 0xC070FF, 0xFFA040};
 
-// A pop of a label: up to `to` and back to 1.
-void Pulse(engine::GameObject* obj, float to, float up, float down) {
+// A pop of an object: up to `to` and back to 1, then `done`.
+void Pulse(engine::GameObject* obj, float to, float up, float down, std::function<void()> done = nullptr) {
     if (!obj)
         return;
     engine::Transform& t = obj->transform();
     engine::Tweens::KillTarget(t);
     t.SetLocalScale({1, 1, 1});
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::Scale(t, to, up))
-        .Append(engine::Tweens::Scale(t, 1.0f, down));
+    auto seq = engine::Tweens::Sequence()
+                   .SetLink(obj)
+                   .Append(engine::Tweens::Scale(t, to, up))
+                   .Append(engine::Tweens::Scale(t, 1.0f, down));
+    if (done)
+        seq.AppendCallback(std::move(done));
 }
 
 }  // namespace
@@ -55,8 +62,6 @@ std::string UI_ThreeMatch::ComboVoice(int combo) {
             return combo > 8 ? "compose_follow me" : "";
     }
 }
-
-namespace {}  // namespace
 
 std::string UI_ThreeMatch::GoalSpriteName(MissionKind kind) {
     const int k = static_cast<int>(kind);
@@ -116,14 +121,52 @@ std::string UI_ThreeMatch::GoalSpriteName(MissionKind kind) {
     }
 }
 
+engine::Vec3 UI_ThreeMatch::ScoreFillPosition(float fillAmount, bool bOffset) {
+    float degrees = fillAmount * 90.0f;
+    if (bOffset)
+        degrees -= kGaugeEndOffsetDegrees;
+    const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
+    return {kGaugeRadiusX * std::cos(rad), kGaugeRadiusY * std::sin(rad), 0};
+}
+
+float UI_ThreeMatch::FlightStartStep(int sequence, bool stele) {
+    return std::max(0.0f, (stele ? 0.02f : 0.025f) - 0.003f * static_cast<float>(sequence));
+}
+
 void UI_ThreeMatch::Awake() {
     SceneInstance::Awake();
     InGameDisplay::Register();
 }
 
+void UI_ThreeMatch::Start() {
+    // Filled before the first cascade, so a chain of bursts never makes objects.
+    if (ObjectPool* pool = ObjectPool::Instance()) {
+        pool->CreatePool(PF_GetMissionItem, kMissionItemPool);
+        pool->CreatePool(PF_ScoreText, kScoreTextPool);
+    }
+}
+
+void UI_ThreeMatch::OnEnable() {
+    MovesAnimationSetting(m_movesLow);
+}
+
+void UI_ThreeMatch::OnDisable() {
+    ClearMissionItemAnim();
+}
+
 void UI_ThreeMatch::OnDestroy() {
     InGameDisplay::Unregister();
     SceneInstance::OnDestroy();
+}
+
+void UI_ThreeMatch::StartUI() {
+    if (m_threeMatchObject)
+        m_threeMatchObject->SetActive(true);
+}
+
+void UI_ThreeMatch::EndUI() {
+    if (m_threeMatchObject)
+        m_threeMatchObject->SetActive(false);
 }
 
 void UI_ThreeMatch::WarmFonts() {
@@ -148,96 +191,394 @@ void UI_ThreeMatch::UI_Init() {
     WarmFonts();
     m_cashUseCnt.fill(0);
     StopAllTasks();
+    if (m_Block)
+        m_Block->SetActive(false);
     for (engine::Component* banner :
-         {static_cast<engine::Component*>(m_comboBanner), static_cast<engine::Component*>(m_bonusBanner),
-          static_cast<engine::Component*>(m_moveWarning), static_cast<engine::Component*>(m_moveGain)})
+         {static_cast<engine::Component*>(m_comboBanner), static_cast<engine::Component*>(m_bonusBanner)})
         if (banner)
             banner->gameObject().SetActive(false);
-    if (m_stageClear)
-        m_stageClear->SetActive(false);
-    for (engine::UILabel* label : m_scoreTexts)
-        label->gameObject().SetActive(false);
-    m_movesLow = false;
+    for (engine::GameObject* obj : {m_stageClear, m_moveCountAni})
+        if (obj)
+            obj->SetActive(false);
+    ClearMissionItemAnim();
+    MovesAnimationSetting(false);
     if (m_moveLabel) {
         engine::Tweens::KillTarget(m_moveLabel->transform());
         m_moveLabel->transform().SetLocalScale({1, 1, 1});
-        m_moveLabel->color = engine::Color::White();
     }
-    if (m_stageLabel)
-        if (const MatchManager* match = MatchManager::Instance())
-            m_stageLabel->text = match->GetStageText();
 }
 
+engine::Vec3 UI_ThreeMatch::BoardToDisplay(engine::Vec3 boardWorld) const {
+    engine::Camera* board = nullptr;
+    engine::Camera* display = nullptr;
+    if (const GameManager* gm = GameManager::Instance()) {
+        board = gm->m_matchCamera;
+        display = gm->m_uICamera;
+    }
+    if (const MatchManager* match = MatchManager::Instance(); match && (!board || !display)) {
+        board = match->m_matchCamera;
+        display = match->m_uiCamera;
+    }
+    engine::Vec3 at = boardWorld;
+    if (board && display)
+        at = display->ScreenToWorldPoint(board->WorldToScreenPoint(boardWorld));
+    at.z = 0;
+    return at;
+}
+
+// Goals
+
+void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& listInfo) {
+    const MatchManager* match = MatchManager::Instance();
+    if (FirebaseManager* analytics = FirebaseManager::Instance())
+        analytics->LogEvent(
+            "screen_view",
+            {{"screen_name", "ThreeMatch Screen " + std::to_string(match ? match->m_StageIndex : 0)}});
+    if (m_stageLabel && match)
+        m_stageLabel->text = match->GetStageText();
+    m_missions = listInfo;
+    // A goal past the last widget is counted by the mission keeper but has no place on the screen.
+    const size_t shown = std::min(listInfo.size(), m_goalWidgets.size());
+    for (size_t i = 0; i < m_goalWidgets.size(); ++i) {
+        GoalWidget& widget = m_goalWidgets[i];
+        if (widget.root)
+            widget.root->SetActive(i < shown);
+        if (i >= shown)
+            continue;
+        if (widget.icon) {
+            widget.icon->SetSprite(GoalSpriteName(listInfo[i].kind));
+            if (widget.icon->sprite)
+                widget.icon->MakePixelPerfect();
+            // Board art is drawn for the board's cells: the slot shows it at the slot's size.
+            const engine::Vec2 size = widget.icon->Size();
+            const float fit = size.x > 0 ? widget.iconSize / std::max(size.x, size.y) : 1;
+            widget.icon->SetSize(size * fit);
+        }
+        SetGoalCount(widget, listInfo[i].count, false);
+    }
+    LayoutGoals(shown);
+}
+
+void UI_ThreeMatch::LayoutGoals(size_t shown) {
+    // Centred in the goal area whatever their number.
+    const float first = -0.5f * m_goalSpacing * static_cast<float>(shown > 0 ? shown - 1 : 0);
+    for (size_t i = 0; i < shown; ++i)
+        if (m_goalWidgets[i].root)
+            m_goalWidgets[i].root->transform().SetLocalPosition(
+                {first + m_goalSpacing * static_cast<float>(i), 0, 0});
+}
+
+void UI_ThreeMatch::SetGoalCount(GoalWidget& widget, int count, bool hit) {
+    const bool done = count <= 0;
+    if (widget.count) {
+        widget.count->text = std::to_string(std::max(count, 0));
+        widget.count->gameObject().SetActive(!done);
+    }
+    if (widget.check)
+        widget.check->SetActive(done);
+    if (hit && widget.hit) {
+        // The hit flash restarts with every landing.
+        widget.hit->SetActive(true);
+        engine::Transform& t = widget.hit->transform();
+        engine::Tweens::KillTarget(t);
+        t.SetLocalScale({0.6f, 0.6f, 1});
+        engine::GameObject* flash = widget.hit;
+        engine::Tweens::Sequence()
+            .SetLink(flash)
+            .Append(engine::Tweens::Scale(t, 1.4f, 0.25f).SetEase(engine::Ease::OutQuad))
+            .AppendCallback([flash] { flash->SetActive(false); });
+    }
+}
+
+void UI_ThreeMatch::MissionUpdate(int index, const MissionInfo& info) {
+    if (index < 0 || static_cast<size_t>(index) >= m_goalWidgets.size())
+        return;
+    GoalWidget& widget = m_goalWidgets[static_cast<size_t>(index)];
+    SetGoalCount(widget, info.count, true);
+    Pulse(widget.root, 1.2f, 0.1f, 0.05f);
+    if (static_cast<size_t>(index) < m_missions.size())
+        m_missions[static_cast<size_t>(index)] = info;
+}
+
+void UI_ThreeMatch::GetMissionItemAnim(engine::GameObject* target, int index, MissionKind kind, int sequence,
+                                       bool scale, std::function<void()> action) {
+    StartFlight(target, index, GoalSpriteName(kind), sequence, scale, false, std::move(action));
+}
+
+void UI_ThreeMatch::GetMissionItemAnim_Stele(engine::GameObject* target, int index, MissionKind kind,
+                                             int sequence, bool scale, int steletype,
+                                             std::function<void()> action) {
+    StartFlight(target, index, GoalSpriteName(kind) + "_0" + std::to_string(steletype), sequence, scale, true,
+                std::move(action));
+}
+
+void UI_ThreeMatch::StartFlight(engine::GameObject* target, int index, const std::string& sprite,
+                                int sequence, bool scale, bool stele, std::function<void()> action) {
+    ObjectPool* pool = ObjectPool::Instance();
+    const bool widget = index >= 0 && static_cast<size_t>(index) < m_goalWidgets.size() &&
+                        m_goalWidgets[static_cast<size_t>(index)].root;
+    engine::UISprite* item =
+        pool && PF_GetMissionItem && widget && IsActiveAndEnabled()
+            ? pool->GetObject<engine::UISprite>(PF_GetMissionItem, m_objPanel ? m_objPanel : &gameObject())
+            : nullptr;
+    if (!item) {
+        // Nothing to draw the flight with: the count still has to come down, once.
+        if (action)
+            action();
+        return;
+    }
+    item->transform().SetLocalScale({1, 1, 1});
+    if (item->SetSprite(sprite))
+        item->MakePixelPerfect();
+    const engine::Vec3 from = target ? BoardToDisplay(target->transform().Position()) : engine::Vec3{};
+    m_loadedMissionItemTemps.push_back(item);
+    StartTask(Co_MissionItemFlight(Flight{item, from, index, sequence, scale, stele, std::move(action)}));
+}
+
+engine::Task UI_ThreeMatch::Co_MissionItemFlight(Flight flight) {
+    engine::Transform& t = flight.sprite->transform();
+    t.SetLocalEulerAngles({0, 0, 0});
+    t.SetPosition(flight.from);
+    engine::Vec3 end = m_goalWidgets[static_cast<size_t>(flight.index)].root->transform().Position();
+    engine::Vec3 mid{engine::Engine::Current().CosmeticRandom().Range(-1.0f, 1.0f),
+                     (flight.from.y + end.y) / 2, 0.1f};
+    if (flight.stele) {
+        // A stele piece rises, shakes, and only then leaves for its goal.
+        if (flight.scale)
+            engine::Tweens::Scale(t, 1.3f, 0.2f);
+        auto shake =
+            engine::Tweens::Sequence()
+                .SetLink(&flight.sprite->gameObject())
+                .Append(engine::Tweens::LocalRotate(t, {0, 0, -10}, 0.1f).SetEase(engine::Ease::Linear))
+                .Append(engine::Tweens::LocalRotate(t, {0, 0, 10}, 0.1f)
+                            .SetEase(engine::Ease::Linear)
+                            .SetLoops(6, engine::LoopType::Yoyo))
+                .Append(engine::Tweens::LocalRotate(t, {0, 0, 0}, 0.1f).SetEase(engine::Ease::Linear));
+        while (shake.IsActive())
+            co_await engine::NextFrame{};
+        if (flight.scale)
+            engine::Tweens::Scale(t, 1.0f, 0.2f);
+        if (SoundManager* sound = SoundManager::Instance())
+            sound->PlayEffect("object_down");
+        end = m_goalWidgets[static_cast<size_t>(flight.index)].root->transform().Position();
+        engine::Vec3 camera{};
+        if (const GameManager* gm = GameManager::Instance(); gm && gm->m_uICamera)
+            camera = gm->m_uICamera->transform().Position();
+        mid = engine::Vec3{0.9f, (flight.from.y + end.y) / 2, 0} + engine::Vec3{camera.x, camera.y, 0};
+    } else if (flight.scale) {
+        engine::Tweens::Scale(t, 1.5f, 0.2f).SetLoops(2, engine::LoopType::Yoyo);
+        co_await engine::Seconds{0.2f};
+    }
+    float step = FlightStartStep(flight.sequence, flight.stele);
+    float progress = 0;
+    // One step a frame: a flight lasts a number of frames, later launches of a goal start slower.
+    while (true) {
+        step += 0.01f * engine::Engine::Current().DeltaTime();
+        progress += step;
+        if (progress > 1)
+            break;
+        t.SetLocalEulerAngles({0, 0, progress * 360.0f});
+        t.SetPosition(Bezier::Bezier2(flight.from, mid, end, progress));
+        co_await engine::NextFrame{};
+    }
+    engine::GameObject* obj = &flight.sprite->gameObject();
+    std::erase(m_loadedMissionItemTemps, flight.sprite);
+    if (ObjectPool* pool = ObjectPool::Instance())
+        pool->Restore(obj);
+    if (flight.action)
+        flight.action();
+}
+
+void UI_ThreeMatch::ClearMissionItemAnim() {
+    ObjectPool* pool = ObjectPool::Instance();
+    if (!pool || m_loadedMissionItemTemps.empty())
+        return;
+    // The flights' tasks die with them: a sprite back in the pool must not be moved any more.
+    StopAllTasks();
+    if (!pool->gameObject().ActiveInHierarchy()) {
+        for (engine::UISprite* sprite : m_loadedMissionItemTemps)
+            sprite->gameObject().SetActive(false);
+        m_loadedMissionItemTemps.clear();
+        return;
+    }
+    for (engine::UISprite* sprite : m_loadedMissionItemTemps)
+        pool->Restore(&sprite->gameObject());
+    m_loadedMissionItemTemps.clear();
+}
+
+// Moves
+
+void UI_ThreeMatch::MoveLimitSetting(int cnt) {
+    if (!m_moveLabel)
+        return;
+    Pulse(&m_moveLabel->gameObject(), cnt < kLowMoves ? 1.5f : 1.2f, 0.1f, 0.05f, [this, cnt] {
+        m_moveLabel->text = std::to_string(cnt);
+        MovesAnimationSetting(cnt < kLowMoves);
+    });
+}
+
+void UI_ThreeMatch::MovesAnimationSetting(bool useFast) {
+    const MatchManager* match = MatchManager::Instance();
+    const bool bonus = match && match->m_MatchState == MatchState::BonusTime;
+    m_movesLow = useFast && !bonus;
+    if (m_movesScale)
+        m_movesScale->duration = (m_movesLow ? 0.05f : 0.5f) * m_movesAnimationLoopTime;
+    if (m_movesRotate)
+        m_movesRotate->duration = (m_movesLow ? 0.1f : 1.0f) * m_movesAnimationLoopTime;
+    if (m_moveLabel)
+        m_moveLabel->color = m_movesLow ? engine::Color{1, 0, 0, 1} : m_movesColor;
+}
+
+void UI_ThreeMatch::MoveWarning() {
+    if (ObjectPool* pool = ObjectPool::Instance(); pool && PF_MoveWarning)
+        if (engine::GameObject* warning =
+                pool->GetObject(PF_MoveWarning, m_objPanel ? m_objPanel : &gameObject()))
+            warning->transform().SetLocalScale({1, 1, 1});
+    StartTask(Co_MoveWarningSound());
+}
+
+engine::Task UI_ThreeMatch::Co_MoveWarningSound() {
+    co_await engine::Seconds{0.5f};
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayEffect("5move_reminder");
+}
+
+void UI_ThreeMatch::MoveCountAni(int conut, std::function<void()> endCall) {
+    if (!m_moveCountAni) {
+        if (endCall)
+            endCall();
+        return;
+    }
+    engine::GameObject* obj = m_moveCountAni;
+    engine::Transform& t = obj->transform();
+    engine::Tweens::KillTarget(t, true);  // an earlier gain still showing ends (and calls back) first
+    if (m_moveCountLable)
+        m_moveCountLable->text = "+" + std::to_string(conut);
+    obj->SetActive(true);
+    t.SetLocalScale({1, 1, 1});
+    auto end = std::make_shared<std::function<void()>>(std::move(endCall));
+    engine::Tweens::Sequence()
+        .SetLink(obj)
+        .Append(engine::Tweens::Scale(t, 3.0f, 0.3f).SetEase(engine::Ease::OutCubic))
+        .AppendInterval(0.2f)
+        .Append(engine::Tweens::Scale(t, 0.0f, 0.3f).SetEase(engine::Ease::InCubic))
+        .AppendCallback([obj, end] {
+            obj->SetActive(false);
+            if (auto call = std::exchange(*end, nullptr))
+                call();
+        });
+}
+
+// Score
+
 void UI_ThreeMatch::ScoreUIInit() {
-    m_scoreShown = false;
-    for (engine::GameObject* mark : m_starMarks)
-        if (mark)
-            mark->SetActive(false);
-    if (m_scoreGauge)
-        m_scoreGauge->fillAmount = 0;
+    for (engine::GameObject* star : m_stars)
+        if (star) {
+            engine::Tweens::KillTarget(star->transform());
+            star->SetActive(false);
+        }
+    m_scoreFill = 0;
+    ShowGaugeFill();
     if (m_scoreLabel)
         m_scoreLabel->text = "0";
+    m_updateScore = 0;
     const MatchManager* match = MatchManager::Instance();
     if (!match || !match->m_CSD || match->m_CSD->scoreStar3 == 0)
         return;
-    const auto top = static_cast<double>(match->m_CSD->scoreStar3);
-    const double at[] = {static_cast<double>(match->m_CSD->scoreStar1) / top,
-                         static_cast<double>(match->m_CSD->scoreStar2) / top, 1.0};
-    for (size_t i = 0; i < m_starMarks.size(); ++i)
-        if (m_starMarks[i])
-            m_starMarks[i]->transform().SetLocalPosition(
-                {static_cast<float>((std::clamp(at[i], 0.0, 1.0) - 0.5) * m_gaugeWidth), 0, 0});
+    const auto top = static_cast<float>(match->m_CSD->scoreStar3);
+    Start1_Score_Percent = static_cast<float>(match->m_CSD->scoreStar1) / top;
+    Start2_Score_Percent = static_cast<float>(match->m_CSD->scoreStar2) / top;
+    ScoreFillAmountToPosition(Start1_Score_Percent, m_scoreMarks[0], false);
+    ScoreFillAmountToPosition(Start2_Score_Percent, m_scoreMarks[1], false);
+    ScoreFillAmountToPosition(1, m_scoreMarks[2], true);
+}
+
+void UI_ThreeMatch::ScoreFillAmountToPosition(float fillAmount, engine::GameObject* target, bool bOffset) {
+    if (target)
+        target->transform().SetLocalPosition(ScoreFillPosition(fillAmount, bOffset));
 }
 
 void UI_ThreeMatch::ScoreUpdate(int score) {
+    m_updateScore = score;
     if (m_scoreLabel) {
-        if (!m_scoreShown && score > 0) {
-            m_scoreShown = true;
-            Pulse(&m_scoreLabel->gameObject(), 1.2f, 0.1f, 0.05f);
+        if (m_bScoreUpdate) {
+            m_scoreLabel->text = std::to_string(score);
+        } else {
+            m_bScoreUpdate = true;
+            Pulse(&m_scoreLabel->gameObject(), 1.2f, 0.07f, 0.03f, [this] {
+                m_bScoreUpdate = false;
+                m_scoreLabel->text = std::to_string(m_updateScore);
+            });
         }
-        m_scoreLabel->text = std::to_string(score);
     }
     const MatchManager* match = MatchManager::Instance();
+    // Without a third-star score there is no scale to fill: the gauge and the stars stay as they are.
     if (!match || !match->m_CSD || match->m_CSD->scoreStar3 <= 0)
         return;
-    const double fill =
-        std::clamp(static_cast<double>(score) / static_cast<double>(match->m_CSD->scoreStar3), 0.0, 1.0);
-    if (m_scoreGauge)
-        m_scoreGauge->fillAmount = static_cast<float>(fill);
-    const std::int64_t marks[] = {match->m_CSD->scoreStar1, match->m_CSD->scoreStar2,
-                                  match->m_CSD->scoreStar3};
-    for (size_t i = 0; i < m_starMarks.size(); ++i)
-        if (m_starMarks[i] && score >= marks[i])
-            m_starMarks[i]->SetActive(true);
+    float x = static_cast<float>(score) / static_cast<float>(match->m_CSD->scoreStar3);
+    if (x >= Start1_Score_Percent)
+        SetStar(m_stars[0]);
+    if (x >= Start2_Score_Percent)
+        SetStar(m_stars[1]);
+    if (x >= 1) {
+        SetStar(m_stars[2]);
+        x = 1;
+    }
+    m_scoreFill = std::max(x, 0.0f);
+    ShowGaugeFill();
+}
+
+void UI_ThreeMatch::ShowGaugeFill() {
+    const auto count = static_cast<float>(m_gaugeBeads.size());
+    for (size_t i = 0; i < m_gaugeBeads.size(); ++i)
+        m_gaugeBeads[i]->SetActive((static_cast<float>(i) + 0.5f) / count <= m_scoreFill);
+}
+
+void UI_ThreeMatch::SetStar(engine::GameObject* star) {
+    if (!star || star->ActiveSelf())
+        return;
+    star->SetActive(true);
+    engine::Transform& t = star->transform();
+    t.SetLocalScale({2, 2, 2});
+    engine::Tweens::Scale(t, 1.0f, 0.3f).SetEase(engine::Ease::InQuad).SetLink(star);
 }
 
 void UI_ThreeMatch::ScoreText(int Score, engine::Vec3 pos, ColorType type) {
-    if (m_scoreTexts.empty())
+    ObjectPool* pool = ObjectPool::Instance();
+    if (!pool || !PF_ScoreText)
         return;
-    engine::UILabel* label = m_scoreTexts[m_nextScoreText++ % m_scoreTexts.size()];
+    auto* label = pool->GetObject<engine::UILabel>(PF_ScoreText, m_objPanel ? m_objPanel : &gameObject());
+    if (!label)
+        return;
+    engine::GameObject* obj = &label->gameObject();
     engine::Transform& t = label->transform();
     engine::Tweens::KillTarget(t);
     engine::Tweens::KillTarget(label);
-    // From the board camera to the display's.
-    engine::Vec3 at = pos;
-    const MatchManager* match = MatchManager::Instance();
-    if (match && match->m_matchCamera && match->m_uiCamera)
-        at = match->m_uiCamera->ScreenToWorldPoint(match->m_matchCamera->WorldToScreenPoint(pos));
-    at.z = 0;
-    label->gameObject().SetActive(true);
-    t.SetPosition(at);
-    t.SetLocalScale({1, 1, 1});
-    const int c = static_cast<int>(type);
-    label->color = c >= 1 && c <= 6 ? engine::Color::FromHex(kScoreColours[c - 1]) : engine::Color::White();
     label->text = std::to_string(Score);
-    engine::GameObject* obj = &label->gameObject();
+    const int c = static_cast<int>(type);
+    const size_t setting = c >= 1 && c <= 6 ? static_cast<size_t>(c) : 0;
+    if (setting < m_ScoreTextSetting.size())
+        label->color = m_ScoreTextSetting[setting].color;
+    label->alpha = 1;
+    const engine::Vec3 at = BoardToDisplay(pos);
+    t.SetPosition(at);
+    t.SetLocalScale({0, 0, 0});
     engine::Tweens::Sequence()
         .SetLink(obj)  // the label goes with its scene; the callback must not outlive it
-        .Append(engine::Tweens::Scale(t, 1.2f, 0.1f))
-        .Append(engine::Tweens::Scale(t, 1.0f, 0.1f))
-        .Append(engine::Tweens::LocalMoveBy(t, {0, 0.1f * 100, 0}, 0.4f))
-        .AppendCallback([obj] { obj->SetActive(false); });
+        .Append(engine::Tweens::Scale(t, 1.2f, 0.5f).SetEase(engine::Ease::OutBounce))
+        .Append(engine::Tweens::Scale(t, 1.0f, 0.3f).SetEase(engine::Ease::InBounce))
+        .AppendInterval(2.0f)
+        .Insert(0.5f, engine::Tweens::MoveY(t, at.y + 0.1f, 0.4f).SetEase(engine::Ease::OutBounce))
+        .Insert(0.7f, engine::Tweens::To(
+                          label, [label] { return label->alpha; }, [label](float a) { label->alpha = a; },
+                          0.0f, 0.3f))
+        .AppendCallback([obj] {
+            if (ObjectPool* p = ObjectPool::Instance())
+                p->Restore(obj);
+        });
 }
+
+// Banners
 
 void UI_ThreeMatch::ComboText(int combo) {
     if (combo < 4)
@@ -286,99 +627,8 @@ engine::Task UI_ThreeMatch::Co_StageClearEvent(std::function<void()> done) {
         done();
 }
 
-void UI_ThreeMatch::MoveLimitSetting(int cnt) {
-    if (!m_moveLabel)
-        return;
-    Pulse(&m_moveLabel->gameObject(), cnt < kLowMoves ? 1.5f : 1.2f, 0.1f, 0.05f);
-    m_moveLabel->text = std::to_string(cnt);
-    const MatchManager* match = MatchManager::Instance();
-    const bool bonus = match && match->m_MatchState == MatchState::BonusTime;
-    m_movesLow = cnt < kLowMoves && !bonus;
-    m_moveLabel->color = m_movesLow ? kLowMovesColour : engine::Color::White();
-}
-
-void UI_ThreeMatch::MoveWarning() {
-    if (m_moveWarning) {
-        m_moveWarning->gameObject().SetActive(true);
-        StartTask(Co_HideAfter(&m_moveWarning->gameObject(), kWarningSeconds));
-    }
-    StartTask(Co_MoveWarning());
-}
-
-engine::Task UI_ThreeMatch::Co_MoveWarning() {
-    co_await engine::Seconds{0.5f};
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->PlayEffect("5move_reminder");
-}
-
-void UI_ThreeMatch::MoveCountAni(int conut, std::function<void()> endCall) {
-    if (!m_moveGain) {
-        if (endCall)
-            endCall();
-        return;
-    }
-    engine::GameObject* obj = &m_moveGain->gameObject();
-    engine::Transform& t = obj->transform();
-    engine::Tweens::KillTarget(t, true);  // an earlier gain still showing ends (and calls back) first
-    m_moveGain->text = "+" + std::to_string(conut);
-    obj->SetActive(true);
-    t.SetLocalScale({1, 1, 1});
-    auto end = std::make_shared<std::function<void()>>(std::move(endCall));
-    engine::Tweens::Sequence()
-        .SetLink(obj)
-        .Append(engine::Tweens::Scale(t, 3.0f, 0.3f).SetEase(engine::Ease::OutCubic))
-        .AppendInterval(0.2f)
-        .Append(engine::Tweens::Scale(t, 0.0f, 0.3f).SetEase(engine::Ease::InCubic))
-        .AppendCallback([obj, end] {
-            obj->SetActive(false);
-            if (auto call = std::exchange(*end, nullptr))
-                call();
-        });
-}
-
-void UI_ThreeMatch::GetMissionItemAnim(engine::GameObject* /*target*/, int /*index*/, MissionKind /*kind*/,
-                                       int /*sequence*/, bool /*scale*/, std::function<void()> action) {
-    if (action)
-        action();
-}
-
-void UI_ThreeMatch::GetMissionItemAnim_Stele(engine::GameObject* /*target*/, int /*index*/,
-                                             MissionKind /*kind*/, int /*sequence*/, bool /*scale*/,
-                                             int /*steletype*/, std::function<void()> action) {
-    if (action)
-        action();
-}
-
 int UI_ThreeMatch::CashUseCount(int index) const {
     return index >= 0 && index < kToolCount ? m_cashUseCnt[static_cast<size_t>(index)] : 0;
-}
-
-void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& listInfo) {
-    m_missions = listInfo;
-    for (size_t i = 0; i < m_goalWidgets.size(); ++i) {
-        GoalWidget& widget = m_goalWidgets[i];
-        const bool shown = i < listInfo.size();
-        if (widget.root)
-            widget.root->SetActive(shown);
-        if (!shown)
-            continue;
-        if (widget.icon)
-            widget.icon->SetSprite(GoalSpriteName(listInfo[i].kind));
-        MissionUpdate(static_cast<int>(i), listInfo[i]);
-    }
-}
-
-void UI_ThreeMatch::MissionUpdate(int index, const MissionInfo& info) {
-    if (index < 0 || static_cast<size_t>(index) >= m_goalWidgets.size())
-        return;
-    const GoalWidget& widget = m_goalWidgets[static_cast<size_t>(index)];
-    if (widget.count) {
-        // A met goal shows its check: the count gives way to a tick.
-        widget.count->text = info.count > 0 ? std::to_string(info.count) : "\u2713";
-        Pulse(widget.root, 1.2f, 0.1f, 0.05f);
-    }
-    if (static_cast<size_t>(index) < m_missions.size())
-        m_missions[static_cast<size_t>(index)] = info;
 }
 
 void UI_ThreeMatch::CashItemUse(Board* /*board*/) {}  // the tools come with the tool buttons

@@ -61,8 +61,47 @@ class AbilityTest : public boardtest::BoardTest {
     }
     Item* PutKind(int x, int y, ItemType type, ColorType color) { return PutKind(Cell{x, y}, type, color); }
 
+    // A completion that counts its calls and notes the frame and the cells hit by then.
+    Item::Complete Counter() {
+        return [this] {
+            ++done;
+            doneFrame = frame;
+            hitsAtDone = hits;
+        };
+    }
+
+    // The player's swap of `a` onto `b`: sets the swap pair and returns the piece that combines (the
+    // pressed one when it accepts the other); null, with a failure, when neither accepts.
+    static Item* Combiner(Item* a, Item* b) {
+        Item::Swap_A = a;
+        Item::Swap_B = b;
+        if (a->CheckCombine(b->m_ItemType))
+            return a;
+        if (b->CheckCombine(a->m_ItemType))
+            return b;
+        ADD_FAILURE() << "no pair";
+        return nullptr;
+    }
+    // The swap handed to the combining piece with Counter() as its completion; its cell is marked
+    // bursting, as the cell does before it hands over the completion.
+    void PieceSwap(Item* a, Item* b) {
+        if (Item* c = Combiner(a, b)) {
+            c->m_Board->IsItemBrusting = true;
+            c->CombineBrust((c == a ? b : a)->m_ItemType, Counter());
+        }
+    }
+    // The swap through the combining cell, as the swap does.
+    void CellSwap(Item* a, Item* b) {
+        if (Item* c = Combiner(a, b))
+            c->m_Board->CombineBrust((c == a ? b : a)->m_ItemType);
+    }
+
     AbilityManager* abilities = nullptr;
     Cells hits;
+    Cells hitsAtDone;
+    int done = 0;
+    int doneFrame = -1;
+    int frame = 0;
 };
 
 }  // namespace abilitytest

@@ -93,26 +93,6 @@ class BombAbilityTest : public abilitytest::AbilityTest {
         doneFrame = -1;
     }
 
-    Item::Complete Counter() {
-        return [this] {
-            ++done;
-            doneFrame = frame;
-            hitsAtDone = hits;
-        };
-    }
-
-    // The player's swap: the pressed piece combines when it accepts the other, else the other. The
-    // combining cell is marked bursting, as the cell does before it hands over the completion.
-    void Swap(Item* a, Item* b) {
-        Item::Swap_A = a;
-        Item::Swap_B = b;
-        Item* combining = a->CheckCombine(b->m_ItemType) ? a : b;
-        Item* partner = combining == a ? b : a;
-        ASSERT_TRUE(combining->CheckCombine(partner->m_ItemType));
-        combining->m_Board->IsItemBrusting = true;
-        combining->CombineBrust(partner->m_ItemType, Counter());
-    }
-
     // Steps the frames; `held` gets the hold flag after each one and `hitsInDoneFrame` the cells hit by
     // the end of the completion's frame.
     void Run() {
@@ -126,11 +106,8 @@ class BombAbilityTest : public abilitytest::AbilityTest {
     }
 
     Effects effects;
-    Cells hitsAtDone, hitsInDoneFrame;
+    Cells hitsInDoneFrame;
     std::vector<bool> held;
-    int done = 0;
-    int doneFrame = -1;
-    int frame = 0;
 };
 
 struct BombCase {
@@ -286,7 +263,7 @@ TEST_F(BombAbilityTest, PairsBlastAroundTheSecondCellAndCompleteOnce) {
         Reset();
         Item* a = PutKind(c.atA, c.a, R);
         Item* b = PutKind(c.atB, c.b, G);
-        Swap(a, b);
+        PieceSwap(a, b);
         Run();
         EXPECT_EQ(hits, Without(c.area, {c.atA, c.atB}));
         EXPECT_EQ(done, 1);
@@ -353,7 +330,7 @@ TEST_F(BombAbilityTest, BombTakesNoPlainOrButterflyPartnerAndLinesLeaveBombsToTh
 TEST_F(BombAbilityTest, StageStartMidPairReleasesTheHoldAndStopsTheShots) {
     Item* a = PutKind({3, 4}, ItemType::Bomb, ColorType::RED);
     Item* b = PutKind({4, 4}, ItemType::Line_X, ColorType::GREEN);
-    Swap(a, b);
+    PieceSwap(a, b);
     Frames(10);
     ASSERT_TRUE(mgr->SpecialEffect());
     abilities->StopAll();

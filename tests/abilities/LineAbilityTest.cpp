@@ -62,16 +62,6 @@ Cells Join(std::initializer_list<Cells> parts) {
 
 class LineAbilityTest : public abilitytest::AbilityTest {
   protected:
-    // The swap of the player: the pressed piece combines when it accepts the other, else the other.
-    void Swap(Item* a, Item* b) {
-        Item::Swap_A = a;
-        Item::Swap_B = b;
-        Item* combining = a->CheckCombine(b->m_ItemType) ? a : b;
-        Item* partner = combining == a ? b : a;
-        ASSERT_TRUE(combining->CheckCombine(partner->m_ItemType));
-        combining->m_Board->CombineBrust(partner->m_ItemType);
-    }
-
     Sweeps sweeps;
 };
 
@@ -160,7 +150,7 @@ TEST_F(LineAbilityTest, PairsFireThroughTheSecondCellInTheirColours) {
         sweeps.cross.clear();
         Item* a = PutKind(3, 4, c.a, ColorType::RED);
         Item* b = PutKind(4, 4, c.b, ColorType::GREEN);
-        Swap(a, b);
+        CellSwap(a, b);
         Frames(40);
         EXPECT_EQ(hits, c.expected);
         EXPECT_EQ(sweeps.row, c.row);
@@ -176,7 +166,7 @@ TEST_F(LineAbilityTest, PairCountsItsGoalsOnlyOnTheCombiningPiece) {
     };
     Item* a = PutKind(3, 4, ItemType::Line_C, ColorType::RED);
     Item* b = PutKind(4, 4, ItemType::Line_X, ColorType::GREEN);
-    Swap(a, b);
+    CellSwap(a, b);
     Frames(40);
     a->MissionApply();  // the burst end reported them already; once each
     b->MissionApply();

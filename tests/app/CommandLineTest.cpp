@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <variant>
+#include <vector>
 
 #include "CommandLine.h"
 
@@ -28,15 +30,34 @@ TEST(CommandLineTest, ParsesEveryOption) {
 
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},         {"--frames", "-1"}, {"--frames", "12x"}, {"--frames", "99999999999999999999"},
-        {"--seed", "abc"},    {"--size", "100"},  {"--size", "1x1"},   {"--size", "axb"},
-        {"--screenshot", ""}, {"--bogus"},        {"--scene"},         {"--stage"},
-        {"--stage", ""},
+        {"--frames"},         {"--frames", "-1"},
+        {"--frames", "12x"},  {"--frames", "99999999999999999999"},
+        {"--seed", "abc"},    {"--size", "100"},
+        {"--size", "1x1"},    {"--size", "axb"},
+        {"--screenshot", ""}, {"--bogus"},
+        {"--scene"},          {"--stage"},
+        {"--stage", ""},      {"--tool"},
+        {"--tool", "3,0,0"},  {"--tool", "0,9,0"},
+        {"--tool", "0,0"},    {"--tool", "0,0,0,0"},
+        {"--tool", "a,b,c"},  {"--tool", "-1,0,0"},
+        {"--tool", "0;0;0"},
     };
     for (const auto& args : bad) {
         ParseResult r = ParseCommandLine(args);
         EXPECT_NE(r.error, "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
     }
+}
+
+TEST(CommandLineTest, ToolsAndSwapsKeepTheirOrderAndNeedAStage) {
+    using Move = std::variant<std::array<int, 4>, CommandLine::ToolUse>;
+    ParseResult r = ParseCommandLine({"--stage", "s.json", "--tool", "0,8,0", "--swap", "3,4,3,5", "--tool",
+                                      "2,4,4", "--swap", "0,0,1,0"});
+    ASSERT_EQ(r.error, "");
+    const std::vector<Move> expected = {CommandLine::ToolUse{0, 8, 0}, std::array<int, 4>{3, 4, 3, 5},
+                                        CommandLine::ToolUse{2, 4, 4}, std::array<int, 4>{0, 0, 1, 0}};
+    EXPECT_EQ(r.options.moves, expected);
+    EXPECT_EQ(r.options.swaps, (std::vector<std::array<int, 4>>{{3, 4, 3, 5}, {0, 0, 1, 0}}));
+    EXPECT_NE(ParseCommandLine({"--tool", "1,2,3"}).error, "") << "a tool plays a stage";
 }
 
 TEST(CommandLineTest, DefaultsWhenNothingIsGiven) {

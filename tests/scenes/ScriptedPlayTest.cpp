@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class ScriptedPlayTest : public ScenesFixture<engine::HeadlessBackend> {
     // Plays the fixture with the swaps in a fresh game scene and returns the state it wrote.
     nlohmann::json Play(const std::string& fixture, std::vector<scenes::ScriptedPlay::Swap> swaps,
                         uint64_t seed = 3) {
+        return Play(fixture, std::vector<scenes::ScriptedPlay::Move>(swaps.begin(), swaps.end()), seed);
+    }
+    nlohmann::json Play(const std::string& fixture, std::vector<scenes::ScriptedPlay::Move> moves,
+                        uint64_t seed = 3) {
         int number = 0;
         std::string error;
         std::optional<Stage> stage = scenes::StageFromFile::ReadFile(kFixtures + fixture, number, error);
@@ -34,7 +39,7 @@ class ScriptedPlayTest : public ScenesFixture<engine::HeadlessBackend> {
         std::remove(out.c_str());
         eng.BoardRandom().Seed(seed);
         scenes::StageFromFile::Set(*stage, number);
-        scenes::ScriptedPlay::Set(std::move(swaps), out);
+        scenes::ScriptedPlay::Set(std::move(moves), out);
         EXPECT_TRUE(eng.LoadSceneNow(scenes::kThreematchSceneName));
         for (unsigned long long f = 0;
              f < scenes::ScriptedPlay::kMaxFrames + 10 && !scenes::ScriptedPlay::Finished(); ++f)
@@ -77,6 +82,86 @@ TEST_F(ScriptedPlayTest, TheSameReplayWritesTheSameState) {
     const nlohmann::json second = Play("play_clear.json", swaps, 9);
     EXPECT_EQ(first.dump(), second.dump());
     EXPECT_NE(Play("play_clear.json", swaps, 10)["board"].dump(), first["board"].dump());
+}
+
+int CountItems(const nlohmann::json& state, const std::string& kind) {
+    int n = 0;
+    for (const auto& cell : state["board"])
+        n += cell["item"] == kind ? 1 : 0;
+    return n;
+}
+
+struct RainbowPlayCase {
+    std::string name;
+    std::vector<scenes::ScriptedPlay::Move> moves;
+    int movesLeft;
+    bool rainbowGoesOff;
+};
+
+// Plays each case on the fixture and checks that every move was taken and the board came back to rest.
+// The fixture holds four rainbows: beside a line, a bomb, a cross and the second rainbow at (4, 4),
+// beside a plain piece at (1, 1) and beside a butterfly at (7, 7).
+class RainbowPlayTest : public ScriptedPlayTest {
+  protected:
+    void PlayAll(const std::vector<RainbowPlayCase>& cases) {
+        for (const RainbowPlayCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            testing::internal::CaptureStderr();
+            const nlohmann::json state = Play("specials_rainbow.json", c.moves);
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(err.find("skipped"), std::string::npos) << err;
+            EXPECT_EQ(state["matchState"], "Playing");
+            EXPECT_EQ(state["step"], "Wait");
+            EXPECT_EQ(state["moves"], c.movesLeft);
+            EXPECT_GT(state["score"].get<int>(), 0);
+            EXPECT_EQ(CountItems(state, "Rainbow") < 4, c.rainbowGoesOff);
+            EXPECT_EQ(CountItems(state, "None"), 0) << "the board refilled";
+        }
+    }
+};
+
+TEST_F(RainbowPlayTest, RainbowPairsThatChangeAColourPlayThroughToAWaitingBoard) {
+    using Swap = scenes::ScriptedPlay::Swap;
+    PlayAll({
+        {"rainbow and a line", {Swap{4, 4, 3, 4}}, 2, true},
+        {"a bomb and the rainbow", {Swap{5, 4, 4, 4}}, 2, true},
+        {"rainbow and a cross", {Swap{4, 4, 4, 3}}, 2, true},
+    });
+}
+
+TEST_F(RainbowPlayTest, RainbowsWithARainbowAPlainPieceOrAButterflyPlayThroughToAWaitingBoard) {
+    using Swap = scenes::ScriptedPlay::Swap;
+    PlayAll({
+        {"two rainbows", {Swap{4, 4, 4, 5}}, 2, true},
+        {"rainbow and a plain piece", {Swap{1, 1, 1, 2}}, 2, true},
+        {"rainbow and a butterfly", {Swap{7, 7, 7, 8}}, 2, true},
+    });
+}
+
+TEST_F(RainbowPlayTest, BoughtToolsPlayAmongTheSwapsAndCostNoMove) {
+    using Swap = scenes::ScriptedPlay::Swap;
+    using Tool = scenes::ScriptedPlay::Tool;
+    PlayAll({
+        // Row 0, column 8 and the colour at (0, 8) hold no rainbow.
+        {"hammer, cross bomb and colour thunder", {Tool{0, 0, 0}, Tool{1, 8, 0}, Tool{2, 0, 8}}, 3, false},
+        {"a rainbow swap, then a cross bomb down the rainbows' column",
+         {Swap{1, 1, 1, 2}, Tool{1, 4, 0}},
+         2,
+         true},
+    });
+}
+
+TEST_F(ScriptedPlayTest, ToolsComeFromTheRecordAndARefusedToolIsSkipped) {
+    using Tool = scenes::ScriptedPlay::Tool;
+    // A new player holds two of each tool: the third hammer finds none.
+    testing::internal::CaptureStderr();
+    const nlohmann::json state = Play("specials_rainbow.json", {Tool{0, 0, 0}, Tool{0, 2, 0}, Tool{0, 4, 0}});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("tool 0,4,0 skipped: none left"), std::string::npos) << err;
+    EXPECT_EQ(err.find("tool 0,0,0"), std::string::npos) << err;
+    EXPECT_EQ(err.find("tool 0,2,0"), std::string::npos) << err;
+    EXPECT_EQ(state["moves"], 3);
+    EXPECT_EQ(state["matchState"], "Playing");
 }
 
 }  // namespace

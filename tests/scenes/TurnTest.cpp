@@ -159,9 +159,9 @@ TEST_F(TurnTest, AHintAppearsAfterThreeIdleSecondsAndEndsWithTheSwap) {
     EXPECT_TRUE(AtItsCell(moving) || match.isSwitching);
 }
 
-// The match decides the special piece and its cell; the burst leaves it there, and until its ability
-// arrives it bursts like a plain piece.
-TEST_F(TurnTest, FiveInARowLeavesARainbowOnTheSwappedCellThatBurstsLikeAPlainPiece) {
+// The match decides the special piece and its cell; the burst leaves it there, and bursting it
+// clears the cell once its colour burst (1.5 s) is over.
+TEST_F(TurnTest, FiveInARowLeavesARainbowOnTheSwappedCellThatBurstsAndLeaves) {
     MatchManager& match = PlayToWait(FiveInARowStage());
     match.Switching(PieceAt(match, 2, 0), PieceAt(match, 2, 1));
     RunToWait(match);
@@ -171,7 +171,7 @@ TEST_F(TurnTest, FiveInARowLeavesARainbowOnTheSwappedCellThatBurstsLikeAPlainPie
     EXPECT_EQ(match.m_CSD->limit_Move, 19);
 
     match.GetBoard(2, 0)->Brust(false, 0, true, false);
-    Run(kFps);  // the burst, then the cascade it starts
+    Run(2 * kFps);  // the colour burst, then the cascade it starts
     RunToWait(match);
     const Item* after = PieceAt(match, 2, 0);
     EXPECT_TRUE(!after || after->m_ItemType != ItemType::Rainbow);

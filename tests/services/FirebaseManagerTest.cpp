@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ServicesFixture.h"
 #include "foundation/store/DataManager.h"
+#include "foundation/time/DateTimeText.h"
 #include "services/FirebaseManager.h"
 
 namespace servicestest {
@@ -16,102 +19,202 @@ class FirebaseManagerTest : public ServicesFixture {
         clock = std::make_shared<engine::FakeClock>();
         clock->Set(2024y / March / 5, 9h);
         engine::Platform::SetClock(clock);
-        analytics = scene.CreateGameObject("FirebaseManager")->AddComponent<FirebaseManager>();
-        analytics->m_attributionTokens = {{"retention_d2", "tok2"}, {"daily_first_open", "tokOpen"}};
+        analytics = Make("FirebaseManager");
     }
+    FirebaseManager* Make(const std::string& name) {
+        auto* f = scene.CreateGameObject(name)->AddComponent<FirebaseManager>();
+        f->m_attributionTokens = {{"log_retention_d2", "tok2"},
+                                  {"log_retention_d3", "tok3"},
+                                  {"log_retention_d7", "tok7"},
+                                  {"log_first_open", "tokOpen"},
+                                  {"log_stage_clear_50", "tokC50"}};
+        return f;
+    }
+    // The day `day` after the first start, at 9:00 UTC.
     void OnDay(int day) { clock->Set(sys_days{2024y / March / 5} + days{day} + 9h); }
-    // "service:event" of every line.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        for (const nlohmann::json& e : Events())
-            out.push_back(e.at("service").get<std::string>() + ":" + e.at("event").get<std::string>());
-        return out;
+    // A new start of the game: the retention and daily-open events of start-up.
+    std::vector<std::string> StartGame() {
+        const size_t before = Names().size();
+        analytics->Log_Retention();
+        analytics->Log_Daily_First_Open();
+        const std::vector<std::string> all = Names();
+        return {all.begin() + static_cast<long>(before), all.end()};
     }
     std::shared_ptr<engine::FakeClock> clock;
     FirebaseManager* analytics = nullptr;
 };
 
-// Once per day count since install: days 3, 7 and 14 to analytics, days 2, 3 and 7 to attribution;
-// a second start on the same day sends nothing again.
-TEST_F(FirebaseManagerTest, RetentionGoesOutOnItsDaysOnce) {
-    const std::pair<int, std::vector<std::string>> days[] = {
-        {0, {}},
-        {1, {}},
-        {2, {"attribution:tok2"}},
-        {2, {}},
-        {3, {"analytics:retention_d3", "attribution:retention_d3"}},
-        {7, {"analytics:retention_d7", "attribution:retention_d7"}},
-        {14, {"analytics:retention_d14"}},
-        {30, {}},
+// Each operation writes one line with the designed name and integer parameters.
+TEST_F(FirebaseManagerTest, EventsCarryTheirNamesAndParameters) {
+    struct Case {
+        std::function<void(FirebaseManager&)> send;
+        const char* event;
+        nlohmann::json params;
     };
-    size_t seen = 0;
-    for (const auto& [day, expected] : days) {
-        OnDay(day);
-        analytics->Log_Retention();
-        const std::vector<std::string> all = Names();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(seen), all.end()), expected)
-            << day;
-        seen = all.size();
+    const Case cases[] = {
+        {[](FirebaseManager& f) { f.LogEvent_Play(12, 4); }, "Stage_Play", {{"Stage", 12}, {"Count", 4}}},
+        {[](FirebaseManager& f) { f.LogEvent_Clear(12, 2, 3); },
+         "Stage_Clear",
+         {{"Stage", 12}, {"Rate", 66}}},
+        {[](FirebaseManager& f) { f.LogEvent_Fail(7, 1, 8); }, "Stage_Fail", {{"Stage", 7}, {"Rate", 12}}},
+        {[](FirebaseManager& f) { f.LogEvent_Fail(7, 1, 0); }, "Stage_Fail", {{"Stage", 7}, {"Rate", 0}}},
+        {[](FirebaseManager& f) { f.LogEvent_CashItem_B(3, 2); },
+         "Item_Use",
+         {{"Stage", 3}, {"CashItem_B", 2}}},
+        {[](FirebaseManager& f) { f.LogEvent_PlayTime(3, 95); },
+         "Stage_PlayTime",
+         {{"Stage", 3}, {"Time", 95}}},
+        {[](FirebaseManager& f) { f.LogEvent_AdLocation(0, "Shop"); },
+         "Ad_Location",
+         {{"Stage", 0}, {"Shop", 1}}},
+        {[](FirebaseManager& f) { f.LogEvent_UseGold(21, "Continu", 900); },
+         "Gold_Use",
+         {{"Stage", 21}, {"Continu", 900}}},
+        {[](FirebaseManager& f) { f.LogDayCounter(5, 40); }, "Day_Counter", {{"Day", 5}, {"Stage", 40}}},
+        {[](FirebaseManager& f) { f.LogScreen("ThreeMatch Screen ", 7); },
+         "screen_view",
+         {{"screen_name", "ThreeMatch Screen "}, {"screen_class", "Stage_00007"}}},
+    };
+    for (const Case& c : cases)
+        c.send(*analytics);
+    const std::vector<nlohmann::json> events = Events();
+    ASSERT_EQ(events.size(), std::size(cases));
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].at("service"), "analytics") << i;
+        EXPECT_EQ(events[i].at("event"), cases[i].event) << i;
+        EXPECT_EQ(events[i].at("params"), cases[i].params) << i;
+        EXPECT_EQ(events[i].at("time"), "2024-03-05 09:00:00") << i;
     }
 }
 
-// The record survives in the encrypted store: a new start on day 3 still counts from the install day.
-TEST_F(FirebaseManagerTest, RetentionRecordIsStoredAndAUnreadableOneStartsAfresh) {
-    analytics->Log_Retention();
-    const auto stored = DataManager::LoadFromPlayerPrefs<LogDataSave>(FirebaseManager::kRecordKey);
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->InstallDate, "2024-03-05");
-    EXPECT_EQ(stored->RetentionDay, 0);
-    OnDay(3);
-    analytics->Log_Retention();
-    EXPECT_EQ(Names().size(), 2u);
-
-    SecurityPlayerPrefs::SetString(FirebaseManager::kRecordKey, R"({"RetentionDay": "three"})");
-    OnDay(10);
-    analytics->Log_Retention();  // unreadable: today becomes the install day
-    const auto fresh = DataManager::LoadFromPlayerPrefs<LogDataSave>(FirebaseManager::kRecordKey);
-    ASSERT_TRUE(fresh);
-    EXPECT_EQ(fresh->InstallDate, "2024-03-15");
-    EXPECT_EQ(Names().size(), 2u);
+// A clear of stage 50 also sends its attribution event; other stages and empty tokens send none.
+TEST_F(FirebaseManagerTest, StageClearAttribution) {
+    analytics->LogEvent_Clear(49, 1, 1);
+    analytics->LogEvent_Clear(50, 1, 1);
+    analytics->LogEvent_Clear(100, 1, 1);  // no token configured
+    EXPECT_EQ(Names(), (std::vector<std::string>{"analytics:Stage_Clear", "analytics:Stage_Clear",
+                                                 "attribution:tokC50", "analytics:Stage_Clear"}));
 }
 
-// A record that lost its install day while its day count is 0 still gets today stored, so the days
-// after it count from here instead of staying at day 0 for good.
-TEST_F(FirebaseManagerTest, RecordWithoutInstallDayIsCompletedEvenOnDayZero) {
-    SecurityPlayerPrefs::SetString(FirebaseManager::kRecordKey, R"({"RetentionDay": 0})");
-    analytics->Log_Retention();
-    const auto stored = DataManager::LoadFromPlayerPrefs<LogDataSave>(FirebaseManager::kRecordKey);
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->InstallDate, "2024-03-05");
-    OnDay(3);
-    analytics->Log_Retention();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"analytics:retention_d3", "attribution:retention_d3"}));
-}
-
-TEST_F(FirebaseManagerTest, DailyFirstOpenOncePerCalendarDay) {
-    analytics->Log_Daily_First_Open();
-    clock->Advance(hours(10));
-    analytics->Log_Daily_First_Open();
-    OnDay(1);
-    analytics->Log_Daily_First_Open();
+// Consecutive days of play from the first start: attribution on days 2, 3 and 7, analytics on 3, 7 and
+// 14; a second start on a day sends nothing again; the daily open goes out once per calendar day.
+TEST_F(FirebaseManagerTest, RetentionOverConsecutiveDays) {
+    const std::pair<int, std::vector<std::string>> starts[] = {
+        {0, {"analytics:daily_first_open", "attribution:tokOpen"}},
+        {0, {}},
+        {1, {"analytics:daily_first_open", "attribution:tokOpen"}},
+        {2, {"attribution:tok2", "analytics:daily_first_open", "attribution:tokOpen"}},
+        {3,
+         {"analytics:retention_d3", "attribution:tok3", "analytics:daily_first_open", "attribution:tokOpen"}},
+        {3, {}},
+    };
+    for (const auto& [day, expected] : starts) {
+        OnDay(day);
+        EXPECT_EQ(StartGame(), expected) << "day " << day;
+    }
     const std::vector<nlohmann::json> events = Events();
-    ASSERT_EQ(events.size(), 4u);
-    EXPECT_EQ(events[0].at("event"), "daily_first_open");
     EXPECT_EQ(events[0].at("params"), (nlohmann::json{{"date", "24-03-05"}}));
-    EXPECT_EQ(events[1].at("event"), "tokOpen");
-    EXPECT_EQ(events[2].at("params"), (nlohmann::json{{"date", "24-03-06"}}));
-    EXPECT_EQ(events[0].at("time"), "2024-03-05 09:00:00");
+    EXPECT_EQ(events[1].at("params"), (nlohmann::json{{"date", "24-03-05"}}));
+
+    // Stage starts and ad ends on day 3: each kind once.
+    for (int i = 0; i < 2; ++i) {
+        analytics->Log_Retention_Play();
+        analytics->Log_Retention_inter_ad();
+        analytics->Log_Retention_reward_ad();
+    }
+    const std::vector<std::string> all = Names();
+    EXPECT_EQ(std::vector<std::string>(all.end() - 3, all.end()),
+              (std::vector<std::string>{"analytics:play_retention_d3", "analytics:inter_ad_retention_d3",
+                                        "analytics:reward_ad_retention_d3"}));
 }
 
-// The clocks' network-corrected time decides the day once they exist.
+// A skipped day ends the retention count for good; the daily open goes on.
+TEST_F(FirebaseManagerTest, SkippedDayEndsRetention) {
+    StartGame();
+    OnDay(1);
+    StartGame();
+    OnDay(3);  // day 2 skipped
+    EXPECT_EQ(StartGame(), (std::vector<std::string>{"analytics:daily_first_open", "attribution:tokOpen"}));
+    OnDay(4);
+    analytics->Log_Retention_Play();
+    EXPECT_EQ(analytics->GetRetentionCounter(), -1);
+    EXPECT_EQ(StartGame(), (std::vector<std::string>{"analytics:daily_first_open", "attribution:tokOpen"}));
+}
+
+// New Year's Day follows New Year's Eve: both the daily open and the count go on.
+TEST_F(FirebaseManagerTest, TurnOfTheYearIsTheNextDay) {
+    clock->Set(2024y / December / 30, 22h);
+    StartGame();
+    clock->Set(2024y / December / 31, 22h);
+    StartGame();
+    clock->Set(2025y / January / 1, 1h);
+    EXPECT_EQ(StartGame(), (std::vector<std::string>{"attribution:tok2", "analytics:daily_first_open",
+                                                     "attribution:tokOpen"}));
+    EXPECT_EQ(Events().back().at("params"), (nlohmann::json{{"date", "25-01-01"}}));
+}
+
+// The record survives in the encrypted store; an unreadable one starts afresh (count 0, daily open
+// due), without reaching the caller.
+TEST_F(FirebaseManagerTest, RecordIsStoredAndAnUnreadableOneStartsAfresh) {
+    StartGame();
+    OnDay(1);
+    StartGame();
+    const auto stored = DataManager::LoadFromPlayerPrefs<LogDataSave>(FirebaseManager::kRecordKey);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->m_retentionCounter, 1);
+    EXPECT_TRUE(stored->m_retentionLog[0]);
+
+    OnDay(2);
+    FirebaseManager* again = Make("Restarted");  // a new run reads the stored count
+    again->Log_Retention();
+    EXPECT_EQ(Names().back(), "attribution:tok2");
+
+    SecurityPlayerPrefs::SetString(FirebaseManager::kRecordKey, R"({"m_retentionCounter": "three"})");
+    OnDay(3);
+    FirebaseManager* fresh = Make("Fresh");
+    EXPECT_EQ(fresh->GetRetentionCounter(), 0);
+    const size_t before = Names().size();
+    fresh->Log_Daily_First_Open();
+    EXPECT_EQ(Names().size(), before + 2);
+}
+
+// The stage map's screen is reported only until the game has once quit in an orderly way.
+TEST_F(FirebaseManagerTest, StageMapScreenOnlyBeforeTheFirstQuit) {
+    analytics->LogScreen("WorldMap Screen", -1);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].at("params"),
+              (nlohmann::json{{"screen_name", "WorldMap Screen"}, {"screen_class", ""}}));
+    scene.DestroyImmediate(&analytics->gameObject());  // the game quits
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt(FirebaseManager::kLogScreenKey, 0), 1);
+    FirebaseManager* next = Make("NextRun");
+    next->LogScreen("WorldMap Screen", -1);
+    next->LogScreen("ThreeMatch Screen ", 1);
+    EXPECT_EQ(Events().size(), 2u);
+}
+
+// A file that cannot be written is logged once; the events are dropped, the stored record is not, and
+// writing resumes once the file can be written again.
+TEST_F(FirebaseManagerTest, UnwritableFileIsLoggedOnceAndLosesNothingElse) {
+    std::filesystem::create_directories(dir() / "analytics.jsonl");  // a folder where the file belongs
+    StartGame();
+    analytics->LogEvent_Play(1, 1);
+    analytics->LogEvent_Score(1, 5000);
+    EXPECT_EQ(errors.size(), 1u);
+    const auto stored = DataManager::LoadFromPlayerPrefs<LogDataSave>(FirebaseManager::kRecordKey);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(DateTimeText::Format(stored->m_dailyFirstOpen), "2024-03-05 09:00:00");
+
+    std::filesystem::remove(dir() / "analytics.jsonl");
+    analytics->LogEvent_Star(1, 3);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"analytics:Stage_Star"}));
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+// The clocks' network-corrected time stamps the lines once they exist.
 TEST_F(FirebaseManagerTest, EventsUseTheClocksTime) {
     scene.CreateGameObject("TimeManager")->AddComponent<TimeManager>();
-    analytics->LogEvent("Stage_Play", {{"Stage", 3}, {"Count", 1}});
-    const std::vector<nlohmann::json> events = Events();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].at("service"), "analytics");
-    EXPECT_EQ(events[0].at("params"), (nlohmann::json{{"Stage", 3}, {"Count", 1}}));
-    EXPECT_EQ(events[0].at("time"), "2024-03-05 09:00:00");
+    analytics->LogEvent_Play(3, 1);
+    EXPECT_EQ(Events().at(0).at("time"), "2024-03-05 09:00:00");
 }
 
 // On a test-mode device the attribution events go to the service's sandbox.
@@ -119,14 +222,15 @@ TEST_F(FirebaseManagerTest, AttributionUsesTheSandboxOnATestModeDevice) {
     TestModeMarkers::SetRoot((dir() / "Download").string());
     eng.Step();
     EXPECT_FALSE(analytics->AttributionSandbox());
-    analytics->LogAttribution("retention_d2");
+    analytics->LogAttribution("log_retention_d2");
 
     std::filesystem::create_directories(dir() / "Download" / "kw_sandbox");
-    auto* sandboxed = scene.CreateGameObject("FirebaseManager2")->AddComponent<FirebaseManager>();
+    auto* sandboxed = Make("FirebaseManager2");
     eng.Step();
     EXPECT_TRUE(sandboxed->AttributionSandbox());
-    sandboxed->LogAttribution("retention_d2");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"attribution:tok2", "attribution-sandbox:retention_d2"}));
+    sandboxed->LogAttribution("log_retention_d2");
+    sandboxed->LogAttribution("log_unknown");  // no token: nothing
+    EXPECT_EQ(Names(), (std::vector<std::string>{"attribution:tok2", "attribution-sandbox:tok2"}));
 }
 
 }  // namespace

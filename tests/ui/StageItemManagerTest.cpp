@@ -11,6 +11,7 @@ class StageItemManagerTest : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         stageMap = scene.CreateGameObject("StageItemManager")->AddComponent<StageItemManager>();
+        stageMap->m_stageExists = [](int) { return true; };
     }
     StageItemManager* stageMap = nullptr;
 };
@@ -27,9 +28,9 @@ TEST_F(StageItemManagerTest, InitRebuildsTheListFromThePlayerRecord) {
     const int stars[] = {3, 1, 2, 0, 0, 0};
     const bool open[] = {true, true, true, true, false, false};
     for (size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(stageMap->Stages()[i].stage, static_cast<int>(i) + 1);
-        EXPECT_EQ(stageMap->Stages()[i].open, open[i]) << i;
-        EXPECT_EQ(stageMap->Stages()[i].bestStars, stars[i]) << i;
+        EXPECT_EQ(stageMap->Stages()[i].StageNum, static_cast<int>(i) + 1);
+        EXPECT_EQ(stageMap->Stages()[i].StageOpne, open[i]) << i;
+        EXPECT_EQ(stageMap->Stages()[i].StarCount, stars[i]) << i;
     }
     EXPECT_EQ(stageMap->RefreshCount(), 0);
     stageMap->Init(true);

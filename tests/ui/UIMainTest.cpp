@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "UiFixture.h"
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UISprite.h"
 #include "ui/StageItemManager.h"
 #include "ui/UI_Main.h"
 #include "ui/UI_ThreeMatch.h"
-#include "ui/WorldMapUI.h"
+#include "ui/kit/UiKit.h"
+#include "ui/map/UI_WorldMap.h"
 
 namespace uitest {
 namespace {
@@ -22,11 +26,11 @@ class UIMainTest : public UiFixture {
         bar = scene.CreateGameObject("Bar", barBg)->AddComponent<engine::UISprite>();
         bar->type = engine::UISprite::Type::Filled;
         text = scene.CreateGameObject("Text", &mainRoot->gameObject());
-        mainRoot->m_loadingBar = bar;
-        mainRoot->m_loadingBarBg = barBg;
-        mainRoot->m_progressText = text;
-        mainRoot->m_progressMax = 6;
-        map = scene.CreateGameObject("UI_WorldMap")->AddComponent<WorldMapUI>();
+        mainRoot->Progress_bar = bar;
+        mainRoot->Progress_barbg = barBg;
+        mainRoot->Porcess_txt = text;
+        mainRoot->m_MaxProcess = 6;
+        map = scene.CreateGameObject("UI_WorldMap")->AddComponent<UI_WorldMap>();
         game = scene.CreateGameObject("UI_ThreeMatch")->AddComponent<UI_ThreeMatch>();
         stageMap = scene.CreateGameObject("StageItemManager")->AddComponent<StageItemManager>();
         manager->m_uiRootInfo = {mainRoot, map, game};
@@ -42,7 +46,7 @@ class UIMainTest : public UiFixture {
     engine::GameObject* barBg = nullptr;
     engine::UISprite* bar = nullptr;
     engine::GameObject* text = nullptr;
-    WorldMapUI* map = nullptr;
+    UI_WorldMap* map = nullptr;
     UI_ThreeMatch* game = nullptr;
     StageItemManager* stageMap = nullptr;
 };
@@ -65,7 +69,7 @@ TEST_F(UIMainTest, LoadingBarFillsStepByStep) {
 }
 
 TEST_F(UIMainTest, BarWithoutMaximumReadsFull) {
-    mainRoot->m_progressMax = 0;
+    mainRoot->m_MaxProcess = 0;
     mainRoot->ProgressLoading();
     mainRoot->ProgressState();
     EXPECT_EQ(bar->fillAmount, 1);
@@ -98,6 +102,50 @@ TEST_F(UIMainTest, FirstPlayLoadingEndStartsTheNextStage) {
     EXPECT_EQ(asked, (std::vector<std::string>{"background:3"}));
     eng.Step();
     EXPECT_EQ(asked, (std::vector<std::string>{"background:3", "nowplaystage:2", "startGame:3"}));
+}
+
+// The title's debug buttons by name.
+TEST_F(UIMainTest, ButtonClickSwitchesByTheButtonsName) {
+    const std::pair<const char*, GAMESTATE> cases[] = {{"Button 1", GAMESTATE::WorldMap},
+                                                       {"Button 2", GAMESTATE::ThreeMatch},
+                                                       {"Button 3", GAMESTATE::Main}};
+    for (const auto& [name, state] : cases) {
+        manager->SetGameState(GAMESTATE::Main);
+        mainRoot->ButtonClick(*scene.CreateGameObject(name));
+        EXPECT_EQ(manager->GetGameState(), state) << name;
+    }
+}
+
+// On a wide screen (height / width below 1.5) the bottom group shrinks to 0.8 and rises by a tenth
+// of the screen; from 1.5 up it is left alone.
+TEST(UIMainScreenTest, BottomGroupFitsWideScreens) {
+    struct Case {
+        int width, height;
+        bool fitted;
+    };
+    const Case cases[] = {{1024, 1366, true}, {1080, 1920, false}, {1000, 1500, false}, {1536, 2048, true}};
+    for (const Case& c : cases) {
+        engine::Engine eng(std::make_unique<engine::HeadlessBackend>(c.width, c.height));
+        engine::Scene& scene = eng.CreateEmptyScene("t");
+        uikit::MakeCamera(scene, "UICamera", 1, true, engine::Color::Clear());
+        engine::GameObject* root = uikit::MakeUiObject(scene, "UIRoot", nullptr);
+        engine::UIAnchor* anchor = nullptr;
+        {
+            engine::Scene::BuildScope batch(scene);  // the title wakes once it is wired, as in the scene
+            auto* title = uikit::MakeUiObject(scene, "UI_Main", root)->AddComponent<UI_Main>();
+            anchor = uikit::MakeUiObject(scene, "Bottom_Anchor", &title->gameObject())
+                         ->AddComponent<engine::UIAnchor>();
+            anchor->target = engine::UIAnchor::Target::Screen;
+            anchor->PinTo(engine::UIPivot::Bottom, {0, 100});
+            title->Bottom_Anchor = anchor;
+        }
+        engine::Rect screenRect;
+        ASSERT_TRUE(anchor->TargetRect(screenRect));
+        const float scale = anchor->transform().LocalScale().x;
+        EXPECT_FLOAT_EQ(scale, c.fitted ? 0.8f : 1.f) << c.width << "x" << c.height;
+        EXPECT_NEAR(anchor->sideOffset.y, c.fitted ? 100 + screenRect.height * 0.1f : 100, 0.01f)
+            << c.width << "x" << c.height;
+    }
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 
 #include "foundation/core/EnumValues.h"
 
-// Steps through an enumeration in declaration order, wrapping at both ends (conveyor belt turns,
-// editor direction buttons). T must be an enumeration with an EnumValues<T> list; anything else does
-// not compile.
+// Steps through an enumeration in the order of its EnumValues<T> list (value order for the stored
+// enumerations), wrapping at both ends (conveyor belt turns, editor direction buttons). T must be an
+// enumeration with such a list; anything else does not compile.
 class Extensions {
   public:
-    // The value declared after src; the first value after the last. A value not in the list gives
+    // The value listed after src; the first value after the last. A value not in the list gives
     // the first value.
     template <class T>
     static T Next(T src) {
@@ -20,7 +20,7 @@ class Extensions {
         return i + 1 < values.size() ? values[i + 1] : values[0];
     }
 
-    // The value declared before src; the last value before the first. A value not in the list gives
+    // The value listed before src; the last value before the first. A value not in the list gives
     // the last value.
     template <class T>
     static T Before(T src) {

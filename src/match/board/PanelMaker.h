@@ -16,4 +16,7 @@ class PanelMaker : public Registered<PanelMaker> {
     virtual Panel* CreatePanel(PanelType type, Board* parentBoard) = 0;
     // The template's panel of the kind without making one; null when none.
     virtual const Panel* GetPanelInfo(PanelType type) const = 0;
+
+    // Layered panels: at stage start, so class-wide panel state starts clean.
+    virtual void Init() {}
 };

@@ -1,7 +1,7 @@
 #include "pieces/items/BonusBombItem.h"
 
-#include "pieces/items/BonusItemScore.h"
+#include "match/services/AbilityRunner.h"
 
-int BonusBombItem::GetDestoryScore(bool /*combo*/) {
-    return BonusItemScore::Take(*this);
+void BonusBombItem::FireAbility(AbilityRunner& runner) {
+    runner.Ability_BonusBomb(m_Board, 1);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "pieces/items/SpecialItem.h"
+#include "pieces/items/BonusItem.h"
 
-// The bonus bomb that bonus time leaves on a plain piece. Its score grows with every bonus
-// burst of the stage; until its ability arrives it bursts like a plain piece.
-class BonusBombItem : public SpecialItem {
+// The bonus bomb: bursting, it blasts its four side neighbours 0.3 s later and ends its burst then.
+class BonusBombItem : public BonusItem {
   public:
-    int GetDestoryScore(bool combo) override;
+    static constexpr float BlastDelay = 0.3f;
+
+  protected:
+    void FireAbility(AbilityRunner& runner) override;
+    float CompleteDelay() const override { return BlastDelay; }
 };

@@ -1,7 +1,7 @@
 #include "pieces/items/BonusCrossItem.h"
 
-#include "pieces/items/BonusItemScore.h"
+#include "match/services/AbilityRunner.h"
 
-int BonusCrossItem::GetDestoryScore(bool /*combo*/) {
-    return BonusItemScore::Take(*this);
+void BonusCrossItem::FireAbility(AbilityRunner& runner) {
+    runner.Ability_BonusCross(m_Board);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "pieces/items/SpecialItem.h"
+#include "pieces/items/BonusItem.h"
 
-// The bonus cross that bonus time leaves on a plain piece. Its score grows with every bonus
-// burst of the stage; until its ability arrives it bursts like a plain piece.
-class BonusCrossItem : public SpecialItem {
-  public:
-    int GetDestoryScore(bool combo) override;
+// The bonus cross: bursting, it hits its cell and its four diagonal neighbours and ends its burst on
+// the next frame.
+class BonusCrossItem : public BonusItem {
+  protected:
+    void FireAbility(AbilityRunner& runner) override;
+    float CompleteDelay() const override { return 0; }
 };

@@ -13,6 +13,7 @@
 #include "pieces/items/BonusBombItem.h"
 #include "pieces/items/BonusCrossItem.h"
 #include "pieces/items/ButterFlyItem.h"
+#include "pieces/items/GhostItem.h"
 #include "pieces/items/LineCItem.h"
 #include "pieces/items/LineXItem.h"
 #include "pieces/items/LineYItem.h"
@@ -45,6 +46,8 @@ Item* AddPiece(ItemType type, engine::GameObject& root) {
             return root.AddComponent<BonusCrossItem>();
         case ItemType::BonusBomb:
             return root.AddComponent<BonusBombItem>();
+        case ItemType::Ghost:
+            return root.AddComponent<GhostItem>();
         default:
             return root.AddComponent<Item>();
     }

@@ -6,14 +6,22 @@ namespace engine {
 class UILabel;
 }
 
-// Ends a lost stage: sends the failure analytics and the play time when it opens, then replay or exit.
+// Ends a lost stage: sends the failure analytics and the play time when it opens, then replay or exit,
+// behind an interstitial once the newest open stage index reaches 10 (never with ads removed).
 class GameOverWindow : public PopupWindow {
   public:
-    engine::UILabel* m_title = nullptr;  // scene setting
+    static constexpr int kAdGateStageIndex = 10;
+
+    // Scene settings.
+    engine::UILabel* m_title = nullptr;
+    engine::UILabel* m_infoTxt = nullptr;
+
+    void OnInit() override;
+    void BackButtonClick() override { GameOverExit(); }
 
     void ReplayClick();
     void GameOverExit();
 
-  protected:
-    void OnInit() override;
+  private:
+    void AdGate();
 };

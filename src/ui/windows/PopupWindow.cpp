@@ -1,10 +1,10 @@
 #include "ui/windows/PopupWindow.h"
 
-#include <utility>
-
 #include "engine/scene/GameObject.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "match/MatchManager.h"
+#include "ui/windows/WindowAds.h"
 
 namespace {
 
@@ -13,17 +13,8 @@ constexpr int kTextStage = 39;
 }  // namespace
 
 void PopupWindow::Open() {
-    CloseCall = nullptr;
     gameObject().SetActive(true);
     OnInit();
-}
-
-void PopupWindow::Close() {
-    if (!IsOpen())
-        return;
-    gameObject().SetActive(false);
-    if (auto call = std::exchange(CloseCall, nullptr))
-        call();
 }
 
 std::string PopupWindow::Text(int textId) {
@@ -43,8 +34,21 @@ int PopupWindow::BuyPriceAt(int entry) {
     return tables->m_buyprice[static_cast<size_t>(entry)].buyprice;
 }
 
-bool PopupWindow::IsOpen() const {
-    return gameObject().ActiveSelf();
+void PopupWindow::PlaySound(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayEffect(clip);
+}
+
+void PopupWindow::CloseBehindInterstitial(bool showAd) {
+    if (!showAd) {
+        Close();
+        return;
+    }
+    engine::Ref<PopupWindow> self(this);
+    WindowAds::ShowInterstitial([self] {
+        if (PopupWindow* window = self.Get())
+            window->Close();
+    });
 }
 
 void PopupWindow::RestartStage() {

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "ui/windows/BackBaseWindow.h"
 
-// The least of a pop-up window: shown by Open (which runs OnInit), hidden by Close, which then runs
-// the continuation set for this opening once.
-class PopupWindow : public engine::Component {
+// What the game's windows share beyond the window system: texts of the table, the stage title, the
+// buy-price entries and the continuations that leave or restart the stage. Its back key closes.
+class PopupWindow : public BackBaseWindow {
   public:
-    std::function<void()> CloseCall;  // run once by the next Close
+    void BackButtonClick() override { Close(); }
 
+    // Shows the window without a window manager and fills it (windows built outside a scene's manager).
     void Open();
-    void Close();
-    bool IsOpen() const;
 
     // The text of a text id in the current language ("" without the tables).
     static std::string Text(int textId);
@@ -21,9 +19,11 @@ class PopupWindow : public engine::Component {
     static std::string StageTitle();
     // The coins of a buy-price table entry (counted from 0 in table order); 0 when there is none.
     static int BuyPriceAt(int entry);
+    static void PlaySound(const char* clip);
 
   protected:
-    virtual void OnInit() {}
+    // Closes now, or after an interstitial when `showAd` (the ad closes first; the window may be gone).
+    void CloseBehindInterstitial(bool showAd);
     // Close continuations shared by the stage windows: the same stage again, or back to the map.
     static void RestartStage();
     static void LeaveStage();

@@ -340,7 +340,7 @@ TEST_F(StageFileLoadTest, LoadsThePackedStageByNumber) {
     ASSERT_TRUE(loaded.ok()) << loaded.error.Message();
     EXPECT_EQ(*loaded.stage, *StageFile::Parse(text, 7).stage);
 
-    EXPECT_TRUE(StageFile::Load(9).missing());
+    EXPECT_TRUE(StageFile::Load(9999).missing());  // past the map, so no shipped stage can answer
     StageFile::Result bad = StageFile::Load(8);
     EXPECT_FALSE(bad.missing());
     EXPECT_EQ(bad.error.Message(), "stage 8, field \"items\": expected an array of 81");

@@ -2,11 +2,8 @@
 
 #include "../UiFixture.h"
 #include "engine/scene/GameObject.h"
-#include "foundation/tables/TableDataManager.h"
 #include "foundation/wallet/PlayerAssetManager.h"
 #include "match/MatchManager.h"
-#include "match/mission/MissionManager.h"
-#include "ui/windows/GameContinueWindow.h"
 #include "ui/windows/GameResultWindow.h"
 
 namespace {
@@ -15,7 +12,6 @@ class StageEndWindowsTest : public uitest::UiFixture {
   protected:
     void SetUp() override {
         UiFixture::SetUp();
-        GameContinueWindow::ResetStatics();
         match = scene.CreateGameObject("MatchManager")->AddComponent<MatchManager>();
         match->SetEnabled(false);
         Stage stage;
@@ -26,7 +22,6 @@ class StageEndWindowsTest : public uitest::UiFixture {
         result = scene.CreateGameObject("game_result_window")->AddComponent<GameResultWindow>();
         result->gameObject().SetActive(false);
     }
-    void TearDown() override { GameContinueWindow::ResetStatics(); }
 
     MatchManager* match = nullptr;
     GameResultWindow* result = nullptr;
@@ -54,6 +49,7 @@ TEST_F(StageEndWindowsTest, ResultStoresTheRecordWithoutEverLoweringIt) {
     for (const auto& p : plays) {
         SCOPED_TRACE(p.score);
         match->GameScore = p.score;
+        ++match->m_attempt;  // each clear is a play of its own
         result->Open();
         const StageSaveData sd = record().SSD_GetData(4);
         EXPECT_EQ(sd.BestScore, p.bestScore);
@@ -63,49 +59,6 @@ TEST_F(StageEndWindowsTest, ResultStoresTheRecordWithoutEverLoweringIt) {
         EXPECT_EQ(wallet.GetReservesCoin() - box0, p.walletStars * PlayerAssetManager::RESERVES_COIN);
         EXPECT_EQ(record().CurrentStage, 4);  // opened once, by the first clear
         result->Close();
-    }
-}
-
-TEST_F(StageEndWindowsTest, ContinueIsFreeUpToStageTwentyThenCostsCoinsAfterTheFirstFail) {
-    auto* missions = scene.CreateGameObject("MissionManager")->AddComponent<MissionManager>();
-    Stage stage;
-    stage.limit_Move = 0;
-    match->m_CSD = stage;
-    missions->MissionSetting(*match->m_CSD);
-    auto* window = scene.CreateGameObject("game_continue_window")->AddComponent<GameContinueWindow>();
-    PlayerAssetManager& wallet = PlayerAssetManager::Instance();
-    wallet.UpdateCoin(1000, false);
-    auto* tables = scene.CreateGameObject("TableDataManager")->AddComponent<TableDataManager>();
-    for (int i = 0; i < 4; ++i)
-        tables->m_buyprice.push_back({i, "continue", i, 100 * (i + 1)});
-
-    const struct {
-        int stage, failCnt;
-        bool adReady;
-        bool free;  // continues without coins
-    } cases[] = {{20, 3, false, true}, {21, 1, false, true}, {21, 1, true, true}, {21, 2, false, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " fail " << c.failCnt);
-        match->m_StageIndex = c.stage;
-        bool adShown = false;
-        GameContinueWindow::ShowRewardedAd = [&](std::function<void()> reward) {
-            if (!c.adReady)
-                return false;
-            adShown = true;
-            reward();
-            return true;
-        };
-        const int coins = wallet.GetCoin();
-        window->Open();
-        window->SetUI(GameContinueType::MovePlus, c.failCnt);
-        EXPECT_EQ(window->IsFree(), c.stage <= 20);
-        window->Click_Continue();
-        EXPECT_FALSE(window->IsOpen());
-        EXPECT_EQ(adShown, c.adReady && c.stage > 20);
-        EXPECT_EQ(coins - wallet.GetCoin(), c.free ? 0 : window->m_continueGold);
-        EXPECT_EQ(missions->m_MoveAddtype, MissionManager::MoveAddType::Continue);  // moves on their way
-        for (int i = 0; i < 120; ++i)
-            eng.Step();
     }
 }
 

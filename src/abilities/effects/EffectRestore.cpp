@@ -1,0 +1,5 @@
+#include "abilities/effects/EffectRestore.h"
+
+void EffectRestore::OnEnable() {
+    SetRestoreTime(RestoreTime);
+}
