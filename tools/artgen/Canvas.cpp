@@ -107,6 +107,21 @@ std::vector<Point> Star(Point c, float outer, float inner, int tips) {
     return out;
 }
 
+Canvas::Distance Bar(Point a, Point b, float width) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float len = std::max(std::sqrt(dx * dx + dy * dy), 1e-6f);
+    const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    return Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+}
+
+Canvas::Distance Union(Canvas::Distance a, Canvas::Distance b) {
+    return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
+}
+
 }  // namespace shape
+
+Canvas::Paint Vertical(Rgba top, Rgba bottom, float y0, float h) {
+    return [=](float, float y) { return Rgba::Mix(top, bottom, std::clamp((y - y0) / h, 0.f, 1.f)); };
+}
 
 }  // namespace artgen

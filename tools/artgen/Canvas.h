@@ -16,6 +16,14 @@ struct Rgba {
     }
 };
 
+// Towards black (white) by t, keeping the alpha.
+inline Rgba Darker(Rgba c, float t) {
+    return Rgba::Mix(c, Rgba{0, 0, 0, c.a}, t);
+}
+inline Rgba Lighter(Rgba c, float t) {
+    return Rgba::Mix(c, Rgba{1, 1, 1, c.a}, t);
+}
+
 struct Point {
     float x = 0, y = 0;
 };
@@ -59,6 +67,12 @@ Canvas::Distance RoundedRect(float x, float y, float w, float h, float radius);
 Canvas::Distance Polygon(std::vector<Point> points);
 std::vector<Point> RegularPolygon(Point centre, float radius, int corners, float turnDegrees);
 std::vector<Point> Star(Point centre, float outer, float inner, int tips);
+// A bar between two points, `width` thick.
+Canvas::Distance Bar(Point a, Point b, float width);
+Canvas::Distance Union(Canvas::Distance a, Canvas::Distance b);
 }  // namespace shape
+
+// A vertical gradient from `top` to `bottom` over [y0, y0 + h].
+Canvas::Paint Vertical(Rgba top, Rgba bottom, float y0, float h);
 
 }  // namespace artgen

@@ -9,14 +9,6 @@ namespace {
 
 const Rgba kShadow{0, 0, 0, 0.3f};
 
-Rgba Darker(Rgba c, float t) {
-    return Rgba::Mix(c, Rgba{0, 0, 0, c.a}, t);
-}
-
-Canvas::Paint Vertical(Rgba top, Rgba bottom, float y0, float h) {
-    return [=](float, float y) { return Rgba::Mix(top, bottom, std::clamp((y - y0) / h, 0.f, 1.f)); };
-}
-
 // The top board: a deep violet plate with a candy-pink rim and a soft gloss.
 Canvas TopBoard() {
     constexpr int kW = 160, kH = 120;

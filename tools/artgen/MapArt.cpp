@@ -14,21 +14,6 @@ const Rgba kShadow{0, 0, 0, 0.28f};
 const Rgba kGold = Rgba::Hex(0xFFC93C);
 const Rgba kGoldDark = Rgba::Hex(0xD98A12);
 
-Rgba Darker(Rgba c, float t) {
-    return Rgba::Mix(c, Rgba{0, 0, 0, c.a}, t);
-}
-Rgba Lighter(Rgba c, float t) {
-    return Rgba::Mix(c, Rgba{1, 1, 1, c.a}, t);
-}
-
-Canvas::Paint Vertical(Rgba top, Rgba bottom, float y0, float h) {
-    return [=](float, float y) { return Rgba::Mix(top, bottom, std::clamp((y - y0) / h, 0.f, 1.f)); };
-}
-
-Canvas::Distance Union(Canvas::Distance a, Canvas::Distance b) {
-    return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
-}
-
 // A glossy disc: darker rim below, gradient face, highlight at the upper left.
 void Disc(Canvas& c, Point at, float r, Rgba body) {
     c.Fill(shape::Circle({at.x, at.y + 4}, r), kShadow, 2);
@@ -70,9 +55,9 @@ Canvas Background() {
     // Clouds in the sky.
     const Point clouds[] = {{70, 70}, {270, 130}, {160, 210}};
     for (const Point& p : clouds) {
-        auto cloud =
-            Union(Union(shape::Circle(p, 22), shape::Circle({p.x + 24, p.y + 6}, 17)),
-                  Union(shape::Circle({p.x - 24, p.y + 8}, 15), shape::Circle({p.x + 4, p.y + 12}, 16)));
+        auto cloud = shape::Union(
+            shape::Union(shape::Circle(p, 22), shape::Circle({p.x + 24, p.y + 6}, 17)),
+            shape::Union(shape::Circle({p.x - 24, p.y + 8}, 15), shape::Circle({p.x + 4, p.y + 12}, 16)));
         c.Fill(cloud, Rgba{1, 1, 1, 0.85f});
     }
     return c;
@@ -161,12 +146,12 @@ Canvas Marker() {
     constexpr int kW = 80, kH = 100;
     Canvas c(kW, kH);
     const Point head{40, 36};
-    auto pin = Union(shape::Circle(head, 32), shape::Polygon({{14, 52}, {66, 52}, {40, 96}}));
+    auto pin = shape::Union(shape::Circle(head, 32), shape::Polygon({{14, 52}, {66, 52}, {40, 96}}));
     c.Fill(pin, kShadow, 3);
     c.Fill(pin, Vertical(Rgba::Hex(0xFF7FB0), Rgba::Hex(0xE2336F), 4, 92));
     c.Stroke(shape::Circle(head, 32), Rgba{1, 1, 1, 0.8f}, 3);
-    auto heart = Union(Union(shape::Circle({31, 31}, 10), shape::Circle({49, 31}, 10)),
-                       shape::Polygon({{22, 35}, {58, 35}, {40, 55}}));
+    auto heart = shape::Union(shape::Union(shape::Circle({31, 31}, 10), shape::Circle({49, 31}, 10)),
+                              shape::Polygon({{22, 35}, {58, 35}, {40, 55}}));
     c.Fill(heart, kWhite);
     return c;
 }
@@ -224,7 +209,7 @@ Canvas Piggy() {
     const Rgba pink = Rgba::Hex(0xFF8FB8);
     c.Fill(shape::Circle({20, 48}, 6), Darker(pink, 0.25f));
     c.Fill(shape::Circle({42, 48}, 6), Darker(pink, 0.25f));
-    auto body = Union(shape::Circle({32, 34}, 22), shape::Circle({50, 36}, 9));
+    auto body = shape::Union(shape::Circle({32, 34}, 22), shape::Circle({50, 36}, 9));
     c.Fill(body, Darker(pink, 0.3f), 2);
     c.Fill(body, Vertical(Lighter(pink, 0.3f), pink, 12, 44));
     c.Fill(shape::Polygon({{18, 16}, {28, 14}, {22, 24}}), Darker(pink, 0.2f));

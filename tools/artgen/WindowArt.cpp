@@ -11,27 +11,6 @@ const Rgba kWhite{1, 1, 1, 1};
 const Rgba kShadow{0, 0, 0, 0.28f};
 const Rgba kInk = Rgba::Hex(0x3B1F5E);
 
-Rgba Darker(Rgba c, float t) {
-    return Rgba::Mix(c, Rgba{0, 0, 0, c.a}, t);
-}
-Rgba Lighter(Rgba c, float t) {
-    return Rgba::Mix(c, Rgba{1, 1, 1, c.a}, t);
-}
-
-// A vertical gradient from `top` to `bottom` over [y0, y0 + h].
-Canvas::Paint Vertical(Rgba top, Rgba bottom, float y0, float h) {
-    return [=](float, float y) { return Rgba::Mix(top, bottom, std::clamp((y - y0) / h, 0.f, 1.f)); };
-}
-
-// A bar between two points, `width` thick (a convex quad).
-Canvas::Distance Bar(Point a, Point b, float width) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    const float len = std::sqrt(dx * dx + dy * dy);
-    const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
-    return shape::Polygon(
-        {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
-}
-
 // A shape with a rim `grow` pixels wide and a face shaded from `top` to `bottom` over [y0, y0 + h].
 void Rimmed(Canvas& c, const Canvas::Distance& shape, Rgba rim, Rgba top, Rgba bottom, float y0, float h,
             float grow = 3) {
@@ -102,8 +81,8 @@ Canvas CloseButton() {
     c.Fill(shape::Circle({40, 42}, 36), kShadow);
     c.Fill(shape::Circle({40, 40}, 36), kWhite);
     c.Fill(shape::Circle({40, 40}, 30), Vertical(Lighter(red, 0.25f), Darker(red, 0.15f), 10, 60));
-    c.Fill(Bar({27, 27}, {53, 53}, 10), kWhite);
-    c.Fill(Bar({53, 27}, {27, 53}, 10), kWhite);
+    c.Fill(shape::Bar({27, 27}, {53, 53}, 10), kWhite);
+    c.Fill(shape::Bar({53, 27}, {27, 53}, 10), kWhite);
     return c;
 }
 
@@ -168,7 +147,7 @@ Canvas Bomb(bool cross) {
     constexpr int kS = 96;
     Canvas c(kS, kS);
     const Rgba body = Rgba::Hex(0x3A3F5C);
-    c.Fill(Bar({60, 30}, {72, 16}, 8), Rgba::Hex(0xB08850));
+    c.Fill(shape::Bar({60, 30}, {72, 16}, 8), Rgba::Hex(0xB08850));
     c.Fill(shape::Polygon(shape::Star({76, 12}, 12, 5, 6)), Rgba::Hex(0xFFC23A));
     c.Fill(shape::Circle({44, 56}, 34), Darker(body, 0.4f), 2);
     c.Fill(shape::Circle({44, 56}, 34), Vertical(Lighter(body, 0.35f), body, 22, 68));
@@ -197,8 +176,8 @@ Canvas TimeBomb() {
     c.Fill(shape::Circle({48, 52}, 40), Rgba::Hex(0x8C1F1F));
     c.Fill(shape::Circle({48, 50}, 40), Vertical(Rgba::Hex(0xFF6B5A), Rgba::Hex(0xC8302A), 10, 80));
     c.Fill(shape::Circle({48, 50}, 26), Rgba::Hex(0xFFF6E8));
-    c.Fill(Bar({48, 50}, {48, 32}, 5), kInk);
-    c.Fill(Bar({48, 50}, {61, 56}, 5), kInk);
+    c.Fill(shape::Bar({48, 50}, {48, 32}, 5), kInk);
+    c.Fill(shape::Bar({48, 50}, {61, 56}, 5), kInk);
     c.Fill(shape::RoundedRect(40, 2, 16, 12, 3), Rgba::Hex(0x5A5F7C));
     return c;
 }
@@ -207,10 +186,10 @@ Canvas TimeBomb() {
 Canvas Hammer() {
     constexpr int kS = 96;
     Canvas c(kS, kS);
-    c.Fill(Bar({30, 82}, {62, 36}, 12), Rgba::Hex(0x8A5A2B), 2);
-    c.Fill(Bar({30, 82}, {62, 36}, 12), Rgba::Hex(0xC98B4A));
-    Rimmed(c, Bar({40, 14}, {86, 46}, 30), Rgba::Hex(0x4A4F6A), Rgba::Hex(0xC8CEE0), Rgba::Hex(0x7C8298), 4,
-           60, 2);
+    c.Fill(shape::Bar({30, 82}, {62, 36}, 12), Rgba::Hex(0x8A5A2B), 2);
+    c.Fill(shape::Bar({30, 82}, {62, 36}, 12), Rgba::Hex(0xC98B4A));
+    Rimmed(c, shape::Bar({40, 14}, {86, 46}, 30), Rgba::Hex(0x4A4F6A), Rgba::Hex(0xC8CEE0),
+           Rgba::Hex(0x7C8298), 4, 60, 2);
     return c;
 }
 
@@ -259,7 +238,7 @@ Canvas SoundIcon(bool music, bool on) {
         c.Fill(shape::Circle({62, 56}, 10), kWhite);
         c.Fill(shape::RoundedRect(41, 24, 6, 40, 2), kWhite);
         c.Fill(shape::RoundedRect(67, 18, 6, 40, 2), kWhite);
-        c.Fill(Bar({44, 26}, {70, 20}, 8), kWhite);
+        c.Fill(shape::Bar({44, 26}, {70, 20}, 8), kWhite);
     } else {
         c.Fill(shape::RoundedRect(24, 36, 16, 22, 3), kWhite);
         c.Fill(shape::Polygon({{34, 46}, {56, 24}, {56, 70}}), kWhite);
@@ -267,7 +246,7 @@ Canvas SoundIcon(bool music, bool on) {
         c.Fill(shape::RoundedRect(72, 34, 6, 26, 3), kWhite);
     }
     if (!on)
-        c.Fill(Bar({22, 74}, {74, 20}, 8), Rgba::Hex(0xE8413C));
+        c.Fill(shape::Bar({22, 74}, {74, 20}, 8), Rgba::Hex(0xE8413C));
     return c;
 }
 
@@ -279,8 +258,8 @@ Canvas AdIcon() {
     c.Fill(screen, Rgba::Hex(0x2A2F4A), 3);
     c.Fill(screen, Vertical(Rgba::Hex(0x5BC8F5), Rgba::Hex(0x2D86D8), 18, 60));
     c.Fill(shape::Polygon({{40, 34}, {62, 48}, {40, 62}}), kWhite);
-    c.Fill(Bar({34, 6}, {46, 18}, 4), Rgba::Hex(0x2A2F4A));
-    c.Fill(Bar({62, 6}, {50, 18}, 4), Rgba::Hex(0x2A2F4A));
+    c.Fill(shape::Bar({34, 6}, {46, 18}, 4), Rgba::Hex(0x2A2F4A));
+    c.Fill(shape::Bar({62, 6}, {50, 18}, 4), Rgba::Hex(0x2A2F4A));
     return c;
 }
 
