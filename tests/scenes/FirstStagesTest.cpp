@@ -98,9 +98,12 @@ class AutoPlayer : public ScenesFixture<Backend> {
     }
 };
 
-// Each stage on a few seeds: the hint player clears it with moves to spare.
+// Each stage on a few seeds: the hint player clears it with moves to spare. Nothing is drawn.
 class FirstStageTest : public AutoPlayer<engine::HeadlessBackend>,
-                       public testing::WithParamInterface<std::tuple<int, int>> {};
+                       public testing::WithParamInterface<std::tuple<int, int>> {
+  protected:
+    FirstStageTest() { screen->SetRecording(false); }
+};
 
 TEST_P(FirstStageTest, IsClearedWithMovesToSpare) {
     const auto [number, seed] = GetParam();
