@@ -16,6 +16,7 @@
 #include "match/board/Board.h"
 #include "match/board/Item.h"
 #include "match/board/ItemMaker.h"
+#include "match/board/PanelMaker.h"
 #include "match/mission/MissionManager.h"
 #include "match/services/AbilityRunner.h"
 #include "match/services/InGameDisplay.h"
@@ -161,6 +162,8 @@ void MatchManager::StartGame(const Stage& stage) {
 
     if (m_itemMgr)
         m_itemMgr->Init();
+    if (PanelMaker* panels = PanelMaker::Current())
+        panels->Init();  // class-wide counters and flags of the panel kinds
     if (m_uiThree)
         m_uiThree->UI_Init();
     if (MissionManager* missions = MissionManager::Instance())

@@ -90,6 +90,8 @@ MatchManager* ItemManager::Match() const {
 }
 
 void ItemManager::Init() {
+    // The pool has taken every piece back by now: the live counters start the stage from zero.
+    ObstacleCounts::ResetStatics();
     Spiral_Interval = Spiral_SpawnCnt = 0;
     Donut_Interval = Donut_SpawnCnt = 0;
     TimeBomb_Interval = TimeBomb_SpawnCnt = 0;

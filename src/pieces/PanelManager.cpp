@@ -5,6 +5,8 @@
 #include "foundation/core/ObjectPool.h"
 #include "match/board/Board.h"
 #include "match/board/Panel.h"
+#include "pieces/panels/layered/IceCreamCreatorPanel.h"
+#include "pieces/panels/layered/IceCreamPanel.h"
 
 void PanelManager::Awake() {
     SceneInstance::Awake();
@@ -14,6 +16,11 @@ void PanelManager::Awake() {
 void PanelManager::OnDestroy() {
     Unregister();
     SceneInstance::OnDestroy();
+}
+
+void PanelManager::Init() {
+    IceCreamPanel::ResetStatics();
+    IceCreamCreatorPanel::ResetStatics();
 }
 
 const PanelObj* PanelManager::FindRow(PanelType type) const {

@@ -34,6 +34,8 @@ class PanelManager : public SceneInstance<PanelManager>, public PanelMaker {
     const Panel* GetPanelInfo(PanelType type) const override;
     // Files the template panel of every kind in the table in Dic_PanelInfo.
     void FillPanelInfo();
+    // Stage start: the class-wide counters and flags of the panel kinds start from zero.
+    void Init() override;
 
     void Awake() override;
     void OnDestroy() override;

@@ -114,7 +114,9 @@ void BaseStep::CheckRing() {
                 source->m_item->m_Color != colour)
                 continue;
             cell->SeleteDropIndex = static_cast<int>(s);
-            ring->Brust(source, [ring, cell](bool, Panel*) {
+            ring->Brust(source, [ring, cell](bool taken, Panel*) {
+                if (!taken)
+                    return;  // refused: the ring stays and waits for another piece
                 cell->IsRingBoard = false;
                 auto& rings = Board::ListRingPanel;
                 rings.erase(std::remove(rings.begin(), rings.end(), ring), rings.end());

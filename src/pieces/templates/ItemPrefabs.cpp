@@ -1,12 +1,18 @@
 #include "pieces/templates/ItemPrefabs.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/tweens/TweenScale.h"
+#include "foundation/tables/FontManager.h"
+#include "foundation/tables/TableDataManager.h"
 #include "match/board/Item.h"
 #include "pieces/data/KindTemplates.h"
 #include "pieces/items/BombItem.h"
@@ -20,8 +26,22 @@
 #include "pieces/items/MysteryItem.h"
 #include "pieces/items/NormalItem.h"
 #include "pieces/items/RainbowItem.h"
+#include "pieces/items/obstacles/ChameleonItem.h"
+#include "pieces/items/obstacles/DonutItem.h"
+#include "pieces/items/obstacles/FoodItem.h"
+#include "pieces/items/obstacles/JellyBearItem.h"
+#include "pieces/items/obstacles/KeyItem.h"
+#include "pieces/items/obstacles/SpiralItem.h"
+#include "pieces/items/obstacles/TimeBombItem.h"
 
 namespace {
+
+constexpr float kTimeBombLabelY = -0.04f;  // the art's counter window sits a little below the centre
+constexpr float kTimeBombLabelZ = -0.001f;
+constexpr int kTimeBombFontSize = 36;
+constexpr float kTimeBombPixelsPerUnit = 250;
+constexpr float kAlarmScale = 1.15f;
+constexpr float kAlarmPeriod = 0.35f;
 
 // The kinds with their own class so far; the others get the base until theirs arrive.
 Item* AddPiece(ItemType type, engine::GameObject& root) {
@@ -48,14 +68,58 @@ Item* AddPiece(ItemType type, engine::GameObject& root) {
             return root.AddComponent<BonusBombItem>();
         case ItemType::Ghost:
             return root.AddComponent<GhostItem>();
+        case ItemType::Donut:
+            return root.AddComponent<DonutItem>();
+        case ItemType::Spiral:
+            return root.AddComponent<SpiralItem>();
+        case ItemType::JellyBear:
+            return root.AddComponent<JellyBearItem>();
+        case ItemType::TimeBomb:
+            return root.AddComponent<TimeBombItem>();
+        case ItemType::Chameleon:
+            return root.AddComponent<ChameleonItem>();
+        case ItemType::Key:
+            return root.AddComponent<KeyItem>();
+        case ItemType::Misson_Food1:
+        case ItemType::Misson_Food2:
+        case ItemType::Misson_Food3:
+        case ItemType::Misson_Food4:
+        case ItemType::Misson_Food5:
+        case ItemType::Misson_Food6:
+            return root.AddComponent<FoodItem>();
         default:
             return root.AddComponent<Item>();
     }
 }
 
+// The time bomb's count over the dark window of its art, and its looping alarm on the sprite (the
+// root's scale belongs to the one-off pulses and the landing squash).
+void AddTimeBombParts(engine::GameObject& root, engine::GameObject& spriteObject) {
+    engine::GameObject* textObject = root.scene().CreateGameObject("Text", &root);
+    textObject->transform().SetLocalPosition({0, kTimeBombLabelY, kTimeBombLabelZ});
+    auto* text = textObject->AddComponent<engine::TextRenderer>();
+    text->fontSize = kTimeBombFontSize;
+    text->pixelsPerUnit = kTimeBombPixelsPerUnit;
+    text->color = engine::Color::White();
+    // Digits only, so the latin game font serves every language; without it the engine's font stays.
+    const std::string& font = FontManager::Choices().For(TableDataManager::Language::EN).file;
+    std::error_code ec;
+    if (!font.empty() && std::filesystem::is_regular_file(font, ec))
+        text->fontPath = font;
+
+    auto* alarm = spriteObject.AddComponent<engine::TweenScale>();
+    alarm->from = engine::Vec3::One();
+    alarm->to = {kAlarmScale, kAlarmScale, 1};
+    alarm->duration = kAlarmPeriod;
+    alarm->style = engine::UITweener::Style::PingPong;
+    alarm->SetEnabled(false);
+}
+
 void BuildPiece(engine::GameObject& root, const ItemTemplate& t) {
     engine::GameObject* spriteObject = root.scene().CreateGameObject("Sprite", &root);
     auto* renderer = spriteObject->AddComponent<engine::SpriteRenderer>();
+    if (t.m_ItemType == ItemType::TimeBomb)
+        AddTimeBombParts(root, *spriteObject);
 
     Item* item = AddPiece(t.m_ItemType, root);
     item->CreateScore = t.CreateScore;

@@ -21,6 +21,16 @@
 #include "pieces/panels/MagicColorPanel.h"
 #include "pieces/panels/WarpInPanel.h"
 #include "pieces/panels/WarpOutPanel.h"
+#include "pieces/panels/layered/BottleCagePanel.h"
+#include "pieces/panels/layered/BreadPanel.h"
+#include "pieces/panels/layered/CrackerPanel.h"
+#include "pieces/panels/layered/IceCagePanel.h"
+#include "pieces/panels/layered/IceCreamCreatorPanel.h"
+#include "pieces/panels/layered/IceCreamPanel.h"
+#include "pieces/panels/layered/JamPanel.h"
+#include "pieces/panels/layered/LollyCagePanel.h"
+#include "pieces/panels/layered/RingPanel.h"
+#include "pieces/panels/layered/WaferPanel.h"
 
 namespace {
 
@@ -91,6 +101,26 @@ Panel* AddKind(engine::GameObject& root, PanelType type) {
             return root.AddComponent<WarpOutPanel>();
         case PanelType::MagicColor:
             return root.AddComponent<MagicColorPanel>();
+        case PanelType::Bread_Block:
+            return root.AddComponent<BreadPanel>();
+        case PanelType::Ice_Cage:
+            return root.AddComponent<IceCagePanel>();
+        case PanelType::Lolly_Cage:
+            return root.AddComponent<LollyCagePanel>();
+        case PanelType::Wafer_floor:
+            return root.AddComponent<WaferPanel>();
+        case PanelType::IceCream_Block:
+            return root.AddComponent<IceCreamPanel>();
+        case PanelType::IceCream_Creator:
+            return root.AddComponent<IceCreamCreatorPanel>();
+        case PanelType::Bottle_Cage:
+            return root.AddComponent<BottleCagePanel>();
+        case PanelType::Cracker:
+            return root.AddComponent<CrackerPanel>();
+        case PanelType::Ring:
+            return root.AddComponent<RingPanel>();
+        case PanelType::Jam:
+            return root.AddComponent<JamPanel>();
         default:
             return root.AddComponent<Panel>();
     }
