@@ -27,6 +27,7 @@
 #include "ui/UI_ThreeMatch.h"
 #include "ui/WorldMapUI.h"
 #include "ui/kit/UiKit.h"
+#include "ui/map/MapBuilder.h"
 #include "ui/map/MapLinks.h"
 #include "ui/map/UI_WorldMap.h"
 #include "ui/windows/WindowDimmer.h"
@@ -166,6 +167,8 @@ void BuildThreematch(engine::Scene& scene) {
     WireStageMap();
     // Window system: the window root over the screens, its dimmer and the window manager.
     BuildWindowSystem(scene, uiRoot);
+    // Title and menus: the cloud-save veil over the windows.
+    mapui::BuildLoading(scene, uiRoot);
     board::Build(scene, *gm, *match, *game);
     if (StageFromFile::IsSet()) {
         gm->isPlayFromEditor = true;

@@ -22,7 +22,10 @@
 #include "foundation/tables/FontManager.h"
 #include "foundation/tables/TextLocalization.h"
 #include "match/MatchManager.h"
+#include "services/AdManager.h"
 #include "services/FirebaseManager.h"
+#include "ui/hud/AdsHightController.h"
+#include "ui/windows/WindowAds.h"
 
 namespace {
 
@@ -148,10 +151,51 @@ void UI_ThreeMatch::Start() {
 
 void UI_ThreeMatch::OnEnable() {
     MovesAnimationSetting(m_movesLow);
+    ShowTopBanner();
 }
 
 void UI_ThreeMatch::OnDisable() {
     ClearMissionItemAnim();
+    m_bannerPending = false;  // the owner's tasks stop with it
+    if (AdManager* ads = AdManager::Instance())
+        ads->Banner_Top_Hide();
+}
+
+void UI_ThreeMatch::ShowTopBanner() {
+    AdManager* ads = AdManager::Instance();
+    if (!ads || WindowAds::AdsRemoved())
+        return;
+    if (ads->Banner_Top_Show()) {
+        UpdateBannerLayout();
+        return;
+    }
+    m_bannerPending = true;
+    StartTask(Co_Banner());
+}
+
+engine::Task UI_ThreeMatch::Co_Banner() {
+    int misses = 0;
+    while (m_bannerPending) {
+        co_await engine::Seconds{kBannerRetrySeconds};
+        AdManager* ads = AdManager::Instance();
+        if (!ads)
+            break;
+        if (!ads->IsBannerTopReady()) {
+            if (++misses >= kBannerMisses)
+                break;
+            continue;
+        }
+        if (ads->Banner_Top_Show()) {
+            UpdateBannerLayout();
+            break;
+        }
+    }
+    m_bannerPending = false;
+}
+
+void UI_ThreeMatch::UpdateBannerLayout() {
+    if (auto* layout = gameObject().GetComponentInChildren<AdsHightController>(); layout && layout->Enabled())
+        layout->UpdateHight();
 }
 
 void UI_ThreeMatch::OnDestroy() {
@@ -190,7 +234,11 @@ void UI_ThreeMatch::UI_Init() {
     // is loading time, on a banner's first showing it would be a dropped frame in a cascade.
     WarmFonts();
     m_cashUseCnt.fill(0);
+    const bool bannerPending = m_bannerPending;
     StopAllTasks();
+    // A stage start stops the display's tasks; the banner's retry is not the stage's, it goes on.
+    if (bannerPending)
+        StartTask(Co_Banner());
     if (m_Block)
         m_Block->SetActive(false);
     for (engine::Component* banner :
@@ -231,9 +279,7 @@ engine::Vec3 UI_ThreeMatch::BoardToDisplay(engine::Vec3 boardWorld) const {
 void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& listInfo) {
     const MatchManager* match = MatchManager::Instance();
     if (FirebaseManager* analytics = FirebaseManager::Instance())
-        analytics->LogEvent(
-            "screen_view",
-            {{"screen_name", "ThreeMatch Screen " + std::to_string(match ? match->m_StageIndex : 0)}});
+        analytics->LogScreen("ThreeMatch Screen ", match ? match->m_StageIndex : 0);
     if (m_stageLabel && match)
         m_stageLabel->text = match->GetStageText();
     m_missions = listInfo;

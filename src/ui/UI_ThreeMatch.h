@@ -81,9 +81,10 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
     std::vector<engine::UISprite*> m_loadedMissionItemTemps;  // goal sprites in flight
     float Start1_Score_Percent = 0;                           // first star score / third
     float Start2_Score_Percent = 0;
-    float m_scoreFill = 0;        // the gauge's fill, 0..1
-    bool m_bScoreUpdate = false;  // a score-label pulse is running
-    int m_updateScore = 0;        // newest score shown or to be shown
+    float m_scoreFill = 0;         // the gauge's fill, 0..1
+    bool m_bScoreUpdate = false;   // a score-label pulse is running
+    bool m_bannerPending = false;  // the retry of the top banner runs
+    int m_updateScore = 0;         // newest score shown or to be shown
 
     // The board-art sprite that stands for a goal kind.
     static std::string GoalSpriteName(MissionKind kind);
@@ -126,6 +127,11 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
                             std::function<void()> action) override;
     void GetMissionItemAnim_Stele(engine::GameObject* target, int index, MissionKind kind, int sequence,
                                   bool scale, int steletype, std::function<void()> action) override;
+    // The top banner: shown on enable unless ads are removed, retried each second while none is ready.
+    static constexpr float kBannerRetrySeconds = 1;
+    static constexpr int kBannerMisses = 101;  // checks without a ready banner before giving up
+    void ShowTopBanner();
+    bool BannerPending() const { return m_bannerPending; }
     // Gives every goal sprite in flight back to the pool (their landings no longer come).
     void ClearMissionItemAnim();
     int CashUseCount(int index) const override;
@@ -154,6 +160,8 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
     void StartFlight(engine::GameObject* target, int index, const std::string& sprite, int sequence,
                      bool scale, bool stele, std::function<void()> action);
     engine::Task Co_MissionItemFlight(Flight flight);
+    engine::Task Co_Banner();
+    void UpdateBannerLayout();
     engine::Task Co_StageClearEvent(std::function<void()> done);
     engine::Task Co_MoveWarningSound();
     engine::Task Co_HideAfter(engine::GameObject* obj, float seconds);

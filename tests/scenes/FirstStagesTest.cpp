@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "HintPlayer.h"
 #include "ScenesFixture.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/OffscreenBackend.h"
@@ -69,8 +70,7 @@ class AutoPlayer : public ScenesFixture<Backend> {
                                 std::string(EnumName(goal.kind)) + ":" + std::to_string(goal.count) + " ";
                 return result;
             }
-            const bool idle = match->m_MatchState == MatchState::Playing &&
-                              match->m_StepType == StepType::Wait && !match->isSwitching;
+            const bool idle = BoardWaits(*match);
             if (idle && stopAtSwaps > 0 && result.swaps >= stopAtSwaps) {
                 result.score = match->GameScore;
                 return result;
@@ -80,21 +80,6 @@ class AutoPlayer : public ScenesFixture<Backend> {
         }
         ADD_FAILURE() << "stage " << number << " seed " << seed << " did not end";
         return result;
-    }
-
-    static bool SwapHint(MatchManager& match) {
-        SQR_DIR dir = SQR_DIR::NONE;
-        const std::vector<Board*> hint = match.GetHintBoard(dir);
-        if (hint.empty() || dir == SQR_DIR::NONE)
-            return false;
-        Board* from = hint.back();
-        Board* to = (*from)[dir];
-        if (!to || !from->m_item || !to->m_item)
-            return false;
-        Item::Swap_A = from->m_item;
-        Item::Swap_B = to->m_item;
-        match.Switching(from->m_item, to->m_item);
-        return true;
     }
 };
 

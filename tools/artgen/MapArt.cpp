@@ -291,6 +291,41 @@ Atlas MakeMapAtlas() {
               c.Stroke(shape::Circle({50, 48}, 32), kWhite, 5);
               c.Fill(shape::Polygon({{27, 27}, {31, 23}, {73, 65}, {69, 69}}), kWhite);
           }));
+    // The fold-out menu: its button and the buttons it lets out.
+    a.Add("map_menu", RoundButton(0xA66BE6, [](Canvas& c) {
+              for (int i = 0; i < 3; ++i)
+                  c.Fill(shape::RoundedRect(28, 30 + 13 * static_cast<float>(i), 44, 8, 4), kWhite);
+          }));
+    a.Add("map_music", RoundButton(0x4CC66B, [](Canvas& c) {
+              c.Fill(shape::Circle({40, 64}, 9), kWhite);
+              c.Fill(shape::Circle({64, 58}, 9), kWhite);
+              c.Fill(shape::RoundedRect(45, 28, 5, 37, 2), kWhite);
+              c.Fill(shape::RoundedRect(69, 24, 5, 35, 2), kWhite);
+              c.Fill(shape::Polygon({{45, 28}, {74, 22}, {74, 32}, {45, 38}}), kWhite);
+          }));
+    a.Add("map_sound", RoundButton(0x3FA3F0, [](Canvas& c) {
+              c.Fill(shape::Polygon({{24, 40}, {36, 40}, {52, 26}, {52, 70}, {36, 56}, {24, 56}}), kWhite);
+              c.Fill(shape::RoundedRect(58, 40, 5, 16, 2.5f), kWhite);
+              c.Fill(shape::RoundedRect(67, 33, 5, 30, 2.5f), kWhite);
+          }));
+    a.Add("map_gear", RoundButton(0x7C8DA6, [](Canvas& c) {
+              c.Fill(shape::Polygon(shape::Star({50, 48}, 28, 20, 8)), kWhite);
+              c.Fill(shape::Circle({50, 48}, 9), Rgba::Hex(0x7C8DA6));
+          }));
+    a.Add("map_play", RoundButton(0x52C64A, [](Canvas& c) {
+              c.Fill(shape::Polygon({{40, 28}, {70, 48}, {40, 68}}), kWhite, 2);
+          }));
+    a.Add("map_exit", RoundButton(0xE2445C, [](Canvas& c) {
+              c.Fill(shape::Polygon({{27, 31}, {31, 27}, {73, 65}, {69, 69}}), kWhite);
+              c.Fill(shape::Polygon({{69, 27}, {73, 31}, {31, 69}, {27, 65}}), kWhite);
+          }));
+    // Laid over a switch button while its sound is off.
+    a.Add("map_off", [] {
+        Canvas c(100, 100);
+        c.Stroke(shape::Circle({50, 48}, 40), Rgba::Hex(0xE8413C), 7);
+        c.Fill(shape::Polygon({{24, 27}, {29, 22}, {76, 69}, {71, 74}}), Rgba::Hex(0xE8413C));
+        return c;
+    }());
     return a;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/tweens/TweenScale.h"
 #include "match/mission/MissionManager.h"
 #include "ui/UI_ThreeMatch.h"
+#include "ui/hud/AdsHightController.h"
 #include "ui/hud/HudPopEffect.h"
 #include "ui/kit/UiKit.h"
 
@@ -184,6 +185,7 @@ UI_ThreeMatch* HudBuilder::Build(engine::Scene& scene, engine::GameObject* uiRoo
     game->m_threeMatchObject = display;
 
     engine::GameObject* top = Ui(scene, "TopBoard", display);
+    top->AddComponent<AdsHightController>();  // the moves and goals sit under the top banner
     uikit::AddSprite(Ui(scene, "Plate", top, {0, 446, 0}), "hud_top_board", {660, 270}, 0,
                      engine::UISprite::Type::Sliced);
     BuildMoves(scene, top, *game);

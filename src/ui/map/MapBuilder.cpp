@@ -20,6 +20,8 @@
 #include "ui/map/StageItem.h"
 #include "ui/map/StageItemLien.h"
 #include "ui/map/UI_WorldMap.h"
+#include "ui/menu/Loading.h"
+#include "ui/menu/MenuManager.h"
 
 namespace mapui {
 
@@ -44,6 +46,10 @@ constexpr int kButtonsPerRow = 4;
 constexpr int kStarsPerButton = 3;
 constexpr int kTurnDots = 7;                        // path stones round the turn to the next row
 constexpr engine::Vec2 kBackgroundSize{720, 1700};  // covers the tallest phone screens
+constexpr float kMenuX = 262;                       // the menu stands right, above the bottom bar
+constexpr float kMenuY = -372;
+constexpr float kMenuButton = 84;
+constexpr int kLoadingDepth = 40;  // over the screens and the windows
 
 const engine::Color kInk = engine::Color::FromHex(0x3B1F5E);
 const engine::Color kCaption = engine::Color::FromHex(0xFFE08A);
@@ -243,7 +249,59 @@ void BuildSideButtons(engine::Scene& scene, engine::GameObject* root, WorldMapUI
                                     [bar] { bar->OnClickAdRmove(); });
 }
 
+// The fold-out menu on the right above the bottom bar; its buttons rise out of the menu button.
+void BuildMenu(engine::Scene& scene, engine::GameObject* root) {
+    engine::GameObject* go = Ui(scene, "MenuManager", root, {kMenuX, kMenuY, 0});
+    go->AddComponent<engine::UIPanel>()->depth = 6;
+    auto* menu = go->AddComponent<MenuManager>();
+    struct Option {
+        const char* name;
+        const char* icon;
+        void (MenuManager::*click)();
+    };
+    const Option options[] = {
+        {"Music", "map_music", &MenuManager::BGSoundSetting},
+        {"Sound", "map_sound", &MenuManager::EffectSoundSetting},
+        {"Option", "map_gear", &MenuManager::OpenOptionPopup},
+        {"Start", "map_play", &MenuManager::StartBtn},
+        {"Exit", "map_exit", &MenuManager::OnExitClick},
+    };
+    for (const Option& o : options) {
+        engine::GameObject* button = Ui(scene, o.name, go);
+        uikit::AddSprite(button, o.icon, {kMenuButton, kMenuButton}, 1);
+        OnClick(button, {kMenuButton, kMenuButton}, [menu, click = o.click] { (menu->*click)(); });
+        menu->m_OptionObjs.push_back(button);
+        if (menu->m_OptionObjs.size() <= 2) {  // music and sound: an on and an off mark each
+            engine::GameObject* off = Ui(scene, "Off", button);
+            uikit::AddSprite(off, "map_off", {kMenuButton, kMenuButton}, 2);
+            menu->m_OptionCoverObjs.push_back(off);
+            menu->m_OptionCoverObjs2.push_back(Ui(scene, "On", button));
+        }
+    }
+    // Over the folded buttons, so a press on the stack opens the menu.
+    engine::GameObject* open = Ui(scene, "MenuButton", go);
+    uikit::AddSprite(open, "map_menu", {kMenuButton, kMenuButton}, 3);
+    OnClick(open, {kMenuButton, kMenuButton}, [menu] { menu->moveToOption(); });
+}
+
 }  // namespace
+
+Loading* BuildLoading(engine::Scene& scene, engine::GameObject* uiRoot) {
+    engine::GameObject* go = Ui(scene, "Loading", uiRoot);
+    auto* loading = go->AddComponent<Loading>();
+    loading->root = Ui(scene, "Root", go);
+    loading->root->AddComponent<engine::UIPanel>()->depth = kLoadingDepth;
+    uikit::AddSprite(loading->root, "win_dim", kBackgroundSize, 0);
+    // The veil takes every press while a save runs.
+    loading->root->AddComponent<engine::BoxCollider>()->size = kBackgroundSize;
+    loading->loading1 = Ui(scene, "Spinner", loading->root);
+    uikit::AddSprite(loading->loading1, "map_gear", {120, 120}, 1);
+    engine::Tweens::LocalRotate(loading->loading1, {0, 0, -360}, 1.2f, engine::RotateMode::Beyond360)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Restart)
+        .SetLink(loading->loading1);
+    return loading;
+}
 
 UI_Main* BuildTitle(engine::Scene& scene, engine::GameObject* uiRoot) {
     engine::GameObject* root = Ui(scene, "UI_Main", uiRoot);
@@ -288,6 +346,7 @@ UI_WorldMap* BuildWorldMap(engine::Scene& scene, engine::GameObject* uiRoot, Sta
     auto* bar = Ui(scene, "WorldMapUI", root)->AddComponent<WorldMapUI>();
     BuildTopBar(scene, bar);
     BuildSideButtons(scene, root, bar);
+    BuildMenu(scene, root);
     return map;
 }
 

@@ -144,13 +144,15 @@ void GameResultWindow::OnInit() {
     SetButtonEnabled(m_adGoldBtn, paid);
     const TimeManager* time = TimeManager::Instance();
     SetButtonEnabled(m_adItemBtn, paid && !(time && time->IsAdGiftCoolTime()));
-    // The native-ad view comes with the ad facade; until one is shown the compact layout stands.
-    m_adChk = false;
+    // An ad handed out is shown even without a back panel to resize: the facade counts it as shown.
+    AdManager* ads = AdsRemoved() ? nullptr : AdManager::Instance();
+    m_adChk = ads && ads->GetNativeAd(m_ad, m_adMainTexture, m_adIconTexture, m_adChoicesTexture,
+                                      m_adHeadLabel, m_adBodyLabel, m_adActionLabel);
     if (m_back) {
-        m_back->SetHeight(kBackHeight);
-        m_back->transform().SetLocalPosition({0, 0, 0});
+        m_back->SetHeight(m_adChk ? kBackHeightWithAd : kBackHeight);
+        m_back->transform().SetLocalPosition({0, m_adChk ? -50.f : 0.f, 0});
     }
-    if (m_ad && m_ad->ActiveSelf())
+    if (!m_adChk && m_ad && m_ad->ActiveSelf())
         m_ad->SetActive(false);
     UpdateAssets();
 }

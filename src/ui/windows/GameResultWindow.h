@@ -41,6 +41,13 @@ class GameResultWindow : public PopupWindow {
     engine::UILabel* m_myScore = nullptr;
     engine::UILabel* m_titleTxt = nullptr;
     engine::GameObject* m_ad = nullptr;  // the native-ad view
+    // Its parts, handed to the ad facade in this order after m_ad.
+    engine::GameObject* m_adMainTexture = nullptr;
+    engine::GameObject* m_adIconTexture = nullptr;
+    engine::GameObject* m_adChoicesTexture = nullptr;
+    engine::GameObject* m_adHeadLabel = nullptr;
+    engine::GameObject* m_adBodyLabel = nullptr;
+    engine::GameObject* m_adActionLabel = nullptr;
     engine::GameObject* m_adGoldBtn = nullptr;
     engine::GameObject* m_adItemBtn = nullptr;
     engine::GameObject* m_ReservesCoinBtn = nullptr;

@@ -14,6 +14,8 @@
 #include "foundation/tables/TableDataManager.h"
 #include "foundation/wallet/PlayerAssetManager.h"
 #include "match/MatchManager.h"
+#include "services/AdManager.h"
+#include "services/AdMob_Manager.h"
 #include "ui/kit/UiKit.h"
 #include "ui/windows/GameResultWindow.h"
 #include "ui/windows/templates/GameResultWindowTemplate.h"
@@ -164,6 +166,32 @@ TEST_F(GameResultWindowTest, OnlyAFirstClearOfTheNewestStageOpensTheNext) {
         Clear(300, 0);
         EXPECT_EQ(record().CurrentStage, c.after);
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrentStage"), c.after);
+        window->gameObject().SetActive(false);
+    }
+}
+
+// A native ad that has arrived is laid out in the window with its texts; removed ads show none.
+TEST_F(GameResultWindowTest, ANativeAdThatArrivedIsShownUnlessAdsAreRemoved) {
+    engine::GameObject* facade = scene.CreateGameObject("AdManager");
+    auto* ads = facade->AddComponent<AdManager>();
+    auto* provider = scene.CreateGameObject("AdMob_Manager", facade)->AddComponent<AdMob_Manager>();
+    AdProviderSettings settings;
+    settings.nativeId = "native";
+    settings.loadSeconds = 0.1f;
+    provider->ApplySettings(settings);
+    ads->AdManagers = {provider};
+
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "ads removed" : "ads shown");
+        record().AdsFreeChk = removed;
+        ads->LoadNativeAd();
+        Run(30);  // the ad arrives
+        Clear(300, 0);
+        EXPECT_EQ(window->m_adChk, !removed);
+        EXPECT_EQ(window->m_ad->ActiveSelf(), !removed);
+        if (!removed) {
+            EXPECT_FALSE(window->m_adHeadLabel->GetComponent<engine::UILabel>()->text.empty());
+        }
         window->gameObject().SetActive(false);
     }
 }

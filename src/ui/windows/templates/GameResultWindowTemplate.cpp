@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/tweens/TweenScale.h"
 #include "ui/kit/UiKit.h"
 #include "ui/windows/GameResultWindow.h"
@@ -149,6 +150,33 @@ void Offers(engine::GameObject* body, GameResultWindow* window) {
     window->m_adItemCoolLabel->gameObject().SetActive(false);
 }
 
+engine::GameObject* AdTexture(engine::GameObject* parent, const std::string& name, engine::Vec3 at,
+                              engine::Vec2 size, int depth) {
+    engine::GameObject* go = Child(parent, name, at);
+    auto* texture = go->AddComponent<engine::UITexture>();
+    texture->SetSize(size);
+    texture->depth = depth;
+    return go;
+}
+
+// The native ad: a strip below the frame with the ad's picture, icon, texts and its choices mark.
+void NativeAd(engine::GameObject* body, GameResultWindow* window) {
+    engine::GameObject* ad = Child(body, "NativeAd", {0, kFrame.y * -0.5f - 92, 0});
+    window->m_ad = ad;
+    windowkit::Inset(ad, "Back", {0, 0, 0}, {kFrame.x - 20, 150});
+    window->m_adMainTexture = AdTexture(ad, "MainTexture", {-180, 0, 0}, {200, 120}, 3);
+    window->m_adIconTexture = AdTexture(ad, "IconTexture", {-40, 34, 0}, {52, 52}, 3);
+    window->m_adChoicesTexture = AdTexture(ad, "ChoicesTexture", {268, 56, 0}, {24, 24}, 4);
+    window->m_adHeadLabel =
+        &windowkit::Label(ad, "Headline", {110, 34, 0}, 26, {250, 34}, windowkit::kInk)->gameObject();
+    window->m_adBodyLabel =
+        &windowkit::Label(ad, "Body", {50, -6, 0}, 20, {370, 28}, windowkit::kInk)->gameObject();
+    window->m_adActionLabel =
+        &windowkit::Label(ad, "Action", {170, -46, 0}, 24, {200, 32}, engine::Color::FromHex(0x2E7D32))
+             ->gameObject();
+    ad->SetActive(false);
+}
+
 }  // namespace
 
 void BuildGameResultWindow(engine::GameObject& root) {
@@ -167,9 +195,7 @@ void BuildGameResultWindow(engine::GameObject& root) {
                       window, [window] { window->restartclick(); });
     windowkit::Button(body, "Next", {190, -330, 0}, {170, 86}, windowkit::ButtonColour::Green, kTextNextStage,
                       window, [window] { window->nextlevelclick(); });
-    // The native-ad view comes with the ad facade; its root is kept for the window's bookkeeping.
-    window->m_ad = Child(body, "NativeAd", {0, 0, 0});
-    window->m_ad->SetActive(false);
+    NativeAd(body, window);
     windowkit::AddDropClose(root, 0.25f);
 }
 
