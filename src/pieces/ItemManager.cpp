@@ -11,6 +11,7 @@
 #include "pieces/items/ButterFlyItem.h"
 #include "pieces/items/MysteryItem.h"
 #include "pieces/items/ObstacleCounts.h"
+#include "pieces/items/obstacles/TimeBombItem.h"
 
 // What one spawn gate reads: the stage's fields of its kind, the maker's bookkeeping of its kind,
 // the kind's live counter, and the three switches of the gate table.
@@ -201,4 +202,9 @@ void ItemManager::Chameleon_IntervalApply() {
 }
 void ItemManager::Key_IntervalApply() {
     IntervalApply(Key_Interval, Key_SpawnCnt, Key_Create);
+}
+
+int ItemManager::GetTimeBombValue(const Item* item) const {
+    const auto* bomb = dynamic_cast<const TimeBombItem*>(item);
+    return bomb ? bomb->m_Value : 1;
 }

@@ -63,6 +63,7 @@ class ItemManager : public SceneInstance<ItemManager>, public ItemMaker {
     bool IsCreateMystery(Board* bd) override;
     bool IsCreateChameleon(Board* bd) override;
     bool IsCreateKey(Board* bd, bool istop) override;
+    int GetTimeBombValue(const Item* item) const override;
 
     // After every accepted move.
     void Spiral_IntervalApply();

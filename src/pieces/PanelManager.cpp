@@ -65,3 +65,9 @@ void PanelManager::FillPanelInfo() {
             if (const Panel* panel = GetPanelInfo(row.m_PanelType))
                 Dic_PanelInfo[row.m_PanelType] = panel;
 }
+
+bool PanelManager::TakeIceCreamBrust() {
+    const bool hit = IceCreamPanel::m_IceCreamBrust;
+    IceCreamPanel::m_IceCreamBrust = false;
+    return hit;
+}

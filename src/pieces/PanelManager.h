@@ -36,6 +36,7 @@ class PanelManager : public SceneInstance<PanelManager>, public PanelMaker {
     void FillPanelInfo();
     // Stage start: the class-wide counters and flags of the panel kinds start from zero.
     void Init() override;
+    bool TakeIceCreamBrust() override;
 
     void Awake() override;
     void OnDestroy() override;

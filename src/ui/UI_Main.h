@@ -28,7 +28,7 @@ class UI_Main : public UI_Base, public IStartupDisplay {
     engine::GameObject* Progress_barbg = nullptr;  // the bar's background
     engine::GameObject* Porcess_txt = nullptr;     // shown once the bar is complete
     engine::GameObject* titelbtn = nullptr;        // the play button
-    int m_MaxProcess = 6;                          // steps that fill the bar
+    int m_MaxProcess = 10;                         // steps that fill the bar (the scene sets its own)
 
     UI_Main() { m_GameState = GAMESTATE::Main; }
     void Awake() override;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FixturePlay.h"
 #include "ScenesFixture.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "scenes/ScriptedPlay.h"
@@ -23,7 +24,6 @@ using Swap = scenes::ScriptedPlay::Swap;
 // an ice cream block stand beside the row, a bottle cage at (7, 7). A ring of any colour at (8, 3)
 // takes from (8, 2), which a blue column 8 made by swapping (7, 2) into (8, 2) refills. Jam and an
 // ice cream source stay. Goals: one each of bread, ice cage, lolly cage and bottle.
-const std::string kStage = std::string(THREEMATCH_TEST_FIXTURES) + "/stages/obstacles_layered.json";
 const Swap kRingSwap{7, 2, 8, 2};
 const Swap kRowSwap{5, 3, 5, 4};
 
@@ -35,21 +35,8 @@ class LayeredObstaclesPlayTest : public ScenesFixture<engine::HeadlessBackend> {
     }
 
     nlohmann::json Replay(std::vector<Swap> swaps, uint64_t seed) {
-        int number = 0;
-        std::string error;
-        std::optional<Stage> stage = scenes::StageFromFile::ReadFile(kStage, number, error);
-        EXPECT_TRUE(stage) << error;
-        const std::string out = (data.path() / "layered_state.json").string();
-        std::remove(out.c_str());
-        eng.BoardRandom().Seed(seed);
-        scenes::StageFromFile::Set(*stage, number);
-        scenes::ScriptedPlay::Set(std::move(swaps), out);
-        EXPECT_TRUE(eng.LoadSceneNow(scenes::kThreematchSceneName));
-        while (!scenes::ScriptedPlay::Finished())
-            eng.Step();  // the play stops itself after kMaxFrames
-        EXPECT_TRUE(scenes::ScriptedPlay::Succeeded());
-        std::ifstream in(out);
-        return nlohmann::json::parse(in, nullptr, false);
+        return PlayFixtureStage(eng, data.path(), "obstacles_layered.json", static_cast<unsigned>(seed),
+                                {swaps.begin(), swaps.end()});
     }
 
     // The panel kinds left above the floors.

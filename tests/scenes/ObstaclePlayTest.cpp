@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FixturePlay.h"
 #include "ScenesFixture.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "match/steps/obstacle/ChameleonStep.h"
 #include "scenes/ScriptedPlay.h"
 #include "scenes/StageFromFile.h"
 
@@ -18,31 +20,19 @@ namespace {
 // The obstacle fixture: each swap makes a match that takes one family of obstacle pieces with it (a
 // bear with the donut beside it, a time bomb with the spiral beside it, a chameleon and a key), and
 // the last lets the food fall onto its arrival cell.
+// The chameleons are held still: their turn step would recolour the swaps' pieces, and what they
+// take is what this test checks (the step has its own tests).
 class ObstaclePlayTest : public ScenesFixture<engine::HeadlessBackend> {
   protected:
+    ObstaclePlayTest() { ChameleonStep::ChangesEachTurn = false; }
     ~ObstaclePlayTest() override {
+        ChameleonStep::ChangesEachTurn = true;
         scenes::StageFromFile::Reset();
         scenes::ScriptedPlay::Reset();
     }
 
     nlohmann::json Play(std::vector<scenes::ScriptedPlay::Move> moves) {
-        int number = 0;
-        std::string error;
-        std::optional<Stage> stage = scenes::StageFromFile::ReadFile(
-            std::string(THREEMATCH_TEST_FIXTURES) + "/stages/obstacles_pieces.json", number, error);
-        EXPECT_TRUE(stage) << error;
-        const std::string out = (data.path() / "state.json").string();
-        std::remove(out.c_str());
-        eng.BoardRandom().Seed(3);
-        scenes::StageFromFile::Set(*stage, number);
-        scenes::ScriptedPlay::Set(std::move(moves), out);
-        EXPECT_TRUE(eng.LoadSceneNow(scenes::kThreematchSceneName));
-        for (unsigned long long f = 0;
-             f < scenes::ScriptedPlay::kMaxFrames + 10 && !scenes::ScriptedPlay::Finished(); ++f)
-            eng.Step();
-        EXPECT_TRUE(scenes::ScriptedPlay::Succeeded());
-        std::ifstream in(out);
-        return nlohmann::json::parse(in, nullptr, false);
+        return PlayFixtureStage(eng, data.path(), "obstacles_pieces.json", 3, std::move(moves));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ScenesFixture.h"
+#include "UiTap.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/OffscreenBackend.h"
 #include "engine/core/Backend.h"
@@ -34,19 +35,7 @@ class StageMapFlow : public ScenesFixture<Backend> {
         SecurityPlayerPrefs::SetInt("MyStar", stars);
         SecurityPlayerPrefs::Save();
     }
-    // A press and release on a UI object's centre, as the device reports it.
-    void Tap(const engine::GameObject& go) {
-        const engine::Camera* ui = GameManager::Instance()->m_uICamera;
-        const engine::Vec3 at = ui->WorldToScreenPoint(go.transform().Position());
-        for (auto type : {engine::BackendEvent::Type::PointerDown, engine::BackendEvent::Type::PointerUp}) {
-            engine::BackendEvent e;
-            e.type = type;
-            e.x = static_cast<int>(at.x);
-            e.y = this->screen->Height() - static_cast<int>(at.y);  // the device reports y down
-            this->screen->Inject(e);
-            this->eng.Step();
-        }
-    }
+    void Tap(const engine::GameObject& go) { TapUi(this->eng, *this->screen, go); }
 };
 
 using StageMapFlowTest = StageMapFlow<engine::HeadlessBackend>;

@@ -49,4 +49,8 @@ class ItemMaker : public Registered<ItemMaker> {
     virtual void Mystery_IntervalApply() {}
     virtual void Chameleon_IntervalApply() {}
     virtual void Key_IntervalApply() {}
+
+    // Obstacle turn steps
+    // The moves left on a time bomb piece; a piece that is no time bomb never runs out.
+    virtual int GetTimeBombValue(const Item* /*item*/) const { return 1; }
 };

@@ -19,4 +19,8 @@ class PanelMaker : public Registered<PanelMaker> {
 
     // Layered panels: at stage start, so class-wide panel state starts clean.
     virtual void Init() {}
+
+    // Obstacle turn steps
+    // Whether an ice cream block was hit since the last call; the call clears it.
+    virtual bool TakeIceCreamBrust() { return false; }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "foundation/sound/SoundManager.h"
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/board/Item.h"
@@ -69,6 +71,30 @@ void BaseStep::ResetStatics() {
 void BaseStep::SetStep(StepType next) {
     if (m_MatchMgr)
         m_MatchMgr->SetStep(next);
+}
+
+std::function<void()> BaseStep::CountDown(int& count) {
+    MatchManager* match = m_MatchMgr;
+    const int attempt = match ? match->m_attempt : 0;
+    auto done = std::make_shared<bool>(false);
+    return [&count, match, attempt, done] {
+        if (*done || (match && match->m_attempt != attempt))
+            return;
+        *done = true;
+        --count;
+    };
+}
+
+bool BaseStep::WaitOver(int count) {
+    if (count <= 0)
+        return true;
+    m_Waited += engine::Engine::Current().DeltaTime();
+    return m_Waited > kMaxAnimWait;
+}
+
+void BaseStep::PlaySound(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayEffect(clip);
 }
 
 bool BaseStep::SpecialItmeStep_Before() {

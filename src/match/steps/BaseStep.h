@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "match/stage/enums/StepType.h"
@@ -39,5 +40,20 @@ class BaseStep {
     void CheckRing();
 
   protected:
+    // Longest a step waits for its animations: a completion that never comes must not stall a turn.
+    static constexpr float kMaxAnimWait = 3.0f;
+
     void SetStep(StepType next);
+    // A completion that lowers `count` by one, at most once; one left over from an earlier attempt of
+    // the stage does nothing.
+    std::function<void()> CountDown(int& count);
+    // Starts the bounded wait of this entry.
+    void BeginWait() { m_Waited = 0; }
+    // True once `count` is 0 or less, or the wait ran past its bound.
+    bool WaitOver(int count);
+    // The sound effect, when a sound manager is there.
+    static void PlaySound(const char* clip);
+
+  private:
+    float m_Waited = 0;
 };

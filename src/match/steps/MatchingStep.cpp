@@ -15,11 +15,6 @@ namespace {
 
 constexpr engine::Ease kLinear = engine::Ease::Linear;
 
-void PlaySound(const char* clip) {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->PlayEffect(clip);
-}
-
 // Every partner on one side of bd along the axis (the L of a bomb has its corner at bd).
 bool OneSide(const std::vector<Board*>& partners, const Board* bd, bool horizontal) {
     if (partners.empty())

@@ -31,6 +31,12 @@
 #include "pieces/panels/layered/LollyCagePanel.h"
 #include "pieces/panels/layered/RingPanel.h"
 #include "pieces/panels/layered/WaferPanel.h"
+// Multi-cell panels
+#include "pieces/panels/multi/CakePanel.h"
+#include "pieces/panels/multi/JewelTreePanel.h"
+#include "pieces/panels/multi/S_TreePanel.h"
+#include "pieces/panels/multi/SteleHidePanel.h"
+#include "pieces/panels/multi/StelePanel.h"
 
 namespace {
 
@@ -121,6 +127,23 @@ Panel* AddKind(engine::GameObject& root, PanelType type) {
             return root.AddComponent<RingPanel>();
         case PanelType::Jam:
             return root.AddComponent<JamPanel>();
+        // Multi-cell panels
+        case PanelType::Cake_A:
+        case PanelType::Cake_B:
+        case PanelType::Cake_C:
+        case PanelType::Cake_D:
+            return root.AddComponent<CakePanel>();
+        case PanelType::Stele:
+            return root.AddComponent<StelePanel>();
+        case PanelType::Stele_Hide:
+            return root.AddComponent<SteleHidePanel>();
+        case PanelType::JewelTree_A:
+        case PanelType::JewelTree_B:
+        case PanelType::JewelTree_C:
+        case PanelType::JewelTree_D:
+            return root.AddComponent<JewelTreePanel>();
+        case PanelType::S_Tree:
+            return root.AddComponent<S_TreePanel>();
         default:
             return root.AddComponent<Panel>();
     }

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <functional>
+
 #include "match/steps/BaseStep.h"
 
-// Colour-changer cells recolour their pieces here once their kind is on the board.
+class Board;
+
+// Every colour-changer cell spins its piece away and back in another colour.
 class MagicColorStep : public BaseStep {
   public:
-    void Step_Play() override { SetStep(StepType::BearJump); }
+    static constexpr float kHalfSeconds = 0.3f;
+
+    int AnimCnt = 0;
+
+    void Step_Play() override;
+    void Step_Process() override;
+
+    void MagicColorAbility(Board* board, std::function<void()> complete);
 };
