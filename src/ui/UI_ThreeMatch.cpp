@@ -351,10 +351,11 @@ void UI_ThreeMatch::GetMissionItemAnim(engine::GameObject* target, int index, Mi
     StartFlight(target, index, GoalSpriteName(kind), sequence, scale, false, std::move(action));
 }
 
-void UI_ThreeMatch::GetMissionItemAnim_Stele(engine::GameObject* target, int index, MissionKind kind,
+void UI_ThreeMatch::GetMissionItemAnim_Stele(engine::GameObject* target, int index, MissionKind /*kind*/,
                                              int sequence, bool scale, int steletype,
                                              std::function<void()> action) {
-    StartFlight(target, index, GoalSpriteName(kind) + "_0" + std::to_string(steletype), sequence, scale, true,
+    // The flying sprite is the stele of that shape, as the board draws it.
+    StartFlight(target, index, "panel_Stele_" + std::to_string(steletype), sequence, scale, true,
                 std::move(action));
 }
 
