@@ -128,8 +128,12 @@ void AbilityManager::Hold::Release() {
         mgr->ReleaseSpecialEffect();
 }
 
+MatchManager* AbilityManager::MatchMgr() const {
+    return m_MatchMgr ? m_MatchMgr : MatchManager::Instance();
+}
+
 AbilityManager::Hold AbilityManager::HoldMatching() {
-    return Hold(m_MatchMgr ? m_MatchMgr : MatchManager::Instance());
+    return Hold(MatchMgr());
 }
 
 void AbilityManager::Awake() {
@@ -288,7 +292,7 @@ engine::Task AbilityManager::Walk(Board* board, SQR_DIR dir, bool jam, bool big)
 }
 
 engine::Task AbilityManager::Co_Shake(float power) {
-    MatchManager* mgr = m_MatchMgr ? m_MatchMgr : MatchManager::Instance();
+    MatchManager* mgr = MatchMgr();
     if (!mgr)
         co_return;
     auto& rng = engine::Engine::Current().BoardRandom();

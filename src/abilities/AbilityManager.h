@@ -33,6 +33,8 @@ class AbilityManager : public SceneInstance<AbilityManager>, public AbilityRunne
 
     MatchManager* m_MatchMgr = nullptr;
     EffectDispenser* m_EffectMgr = nullptr;
+    // The stage's manager: the one set at Awake, else the scene's.
+    MatchManager* MatchMgr() const;
 
     // Holds the Matching step while alive; released once, and never into a later stage's count.
     class Hold {

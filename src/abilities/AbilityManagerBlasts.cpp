@@ -168,8 +168,7 @@ engine::Task AbilityManager::Co_Ability_JellyMon(Board* board, int range, Comple
             co_await engine::NextFrame{};
         Call(complete);
     }
-    if (MatchManager* match = m_MatchMgr ? m_MatchMgr : MatchManager::Instance();
-        match && match->m_StepType != StepType::Matching)
+    if (MatchManager* match = MatchMgr(); match && match->m_StepType != StepType::Matching)
         match->SetStep(StepType::Matching);
 }
 
@@ -188,7 +187,7 @@ std::vector<Board*> AbilityManager::GhostTargetBoards(const std::vector<Board*>&
 
 engine::Task AbilityManager::Co_Ability_Ghost(Board* board, Complete complete, bool iscombine) {
     Hold hold = HoldMatching();
-    MatchManager* match = m_MatchMgr ? m_MatchMgr : MatchManager::Instance();
+    MatchManager* match = MatchMgr();
     if (iscombine) {
         Item* b = Standing(Item::Swap_B);
         Item* partner = b && b->m_Board->Equals(board) ? Standing(Item::Swap_A) : b;

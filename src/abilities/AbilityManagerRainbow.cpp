@@ -118,7 +118,7 @@ void AbilityManager::Fly(engine::GameObject* from, engine::GameObject* to, float
 }
 
 void AbilityManager::Ability_Rainbow(Board* board, Complete complete) {
-    MatchManager* mgr = m_MatchMgr ? m_MatchMgr : MatchManager::Instance();
+    MatchManager* mgr = MatchMgr();
     const ColorType color = mgr ? mgr->GetRandomColor() : ColorType::None;
     if (CanStart(complete))
         StartTask(Co_Ability_RainBowColorBrust(board, color, std::move(complete)));
@@ -164,7 +164,7 @@ engine::Task AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorTyp
     Spin(rainbow);
     co_await engine::Seconds{kSpinLead};
 
-    MatchManager* mgr = m_MatchMgr ? m_MatchMgr : MatchManager::Instance();
+    MatchManager* mgr = MatchMgr();
     std::vector<std::pair<Board*, Item*>> targets;
     for (Board* cell : mgr ? mgr->m_ListBoard : std::vector<Board*>{}) {
         if (!cell || !cell->m_item || cell->m_item->m_Color != color || cell->IsDropAnim ||
@@ -234,7 +234,7 @@ engine::Task AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType
     Play("ch_2");
     co_await engine::Seconds{kChangeLead};
 
-    MatchManager* mgr = m_MatchMgr ? m_MatchMgr : MatchManager::Instance();
+    MatchManager* mgr = MatchMgr();
     std::vector<Board*> targets;
     for (Board* cell : mgr ? mgr->m_ListBoard : std::vector<Board*>{}) {
         const Item* item = cell ? cell->m_item : nullptr;

@@ -58,7 +58,7 @@ ColorType Strike(AbilityManager& runner, Board& board, float shake) {
 
 // Every use is one more combo step (no sound), so the bursts it starts score as a combo.
 void Combo(const AbilityManager& runner) {
-    if (MatchManager* mgr = runner.m_MatchMgr ? runner.m_MatchMgr : MatchManager::Instance())
+    if (MatchManager* mgr = runner.MatchMgr())
         mgr->ComboPlus(false);
 }
 
@@ -86,7 +86,7 @@ engine::Task AbilityManager::ColorThunder(Board* board, Complete /*complete*/) {
     if (!board)
         co_return;
     const ColorType color = StrikeCell(board);
-    MatchManager* mgr = m_MatchMgr ? m_MatchMgr : MatchManager::Instance();
+    MatchManager* mgr = MatchMgr();
     // A colourless piece has no colour to strike; the cell check refuses it before any spend.
     if (mgr && IsPieceColour(color)) {
         const bool jam = board->IsJamBoard;
@@ -112,7 +112,7 @@ std::string AbilityManager::ToolRefusal(int index, const Board* board) const {
         return "there is no tool " + std::to_string(index);
     if (!board)
         return "the cell is off the board";
-    const MatchManager* mgr = m_MatchMgr ? m_MatchMgr : MatchManager::Instance();
+    const MatchManager* mgr = MatchMgr();
     if (!mgr || mgr->m_MatchState != MatchState::Playing || mgr->m_StepType != StepType::Wait ||
         mgr->isSwitching)
         return "the board is not waiting for a move";

@@ -46,8 +46,10 @@ class ButterflyPlayTest : public ScenesFixture<engine::HeadlessBackend> {
         scenes::StageFromFile::Set(*stage, number);
         scenes::ScriptedPlay::Set(std::move(swaps), out);
         EXPECT_TRUE(eng.LoadSceneNow(scenes::kThreematchSceneName));
-        while (!scenes::ScriptedPlay::Finished())
-            eng.Step();  // the play stops itself after kMaxFrames
+        // The play stops itself after kMaxFrames; the bound also ends a scene that never loaded.
+        for (unsigned long long f = 0;
+             f < scenes::ScriptedPlay::kMaxFrames + 10 && !scenes::ScriptedPlay::Finished(); ++f)
+            eng.Step();
         EXPECT_TRUE(scenes::ScriptedPlay::Succeeded());
         std::ifstream in(out);
         return nlohmann::json::parse(in, nullptr, false);

@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/PointerTestScene.h"
+#include "ButtonTestScene.h"
 #include "engine/ui/UIButtonColor.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UITexture.h"
 
 namespace engine {
 namespace {
 
-using testing::PointerTestScene;
+using testing::ButtonTestScene;
 
-class UIButtonColorTest : public ::testing::Test, protected PointerTestScene {
+class UIButtonColorTest : public ::testing::Test, protected ButtonTestScene {
   protected:
     void SetUp() override {
-        AddCamera("ui", 0);
-        auto* root = scene.CreateGameObject("root");
-        root->AddComponent<UIPanel>();
-        auto* go = scene.CreateGameObject("button", root);
-        widget = go->AddComponent<UITexture>();
-        widget->SetSize({200, 100});
+        widget = AddButtonWidget();
+        auto* go = &widget->gameObject();
         go->AddComponent<BoxCollider>()->size = {200, 100};
         tint = go->AddComponent<UIButtonColor>();
         tint->defaultColor = kRest;

@@ -2,27 +2,20 @@
 
 #include <vector>
 
-#include "engine/input/PointerTestScene.h"
+#include "ButtonTestScene.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UITexture.h"
 
 namespace engine {
 namespace {
 
-using testing::PointerTestScene;
+using testing::ButtonTestScene;
 
 // A 200 x 100 button centred on the world origin.
-class UIButtonTest : public ::testing::Test, protected PointerTestScene {
+class UIButtonTest : public ::testing::Test, protected ButtonTestScene {
   protected:
     void SetUp() override {
-        AddCamera("ui", 0);
-        auto* root = scene.CreateGameObject("root");
-        root->AddComponent<UIPanel>();
-        auto* go = scene.CreateGameObject("button", root);
-        widget = go->AddComponent<UITexture>();
-        widget->SetSize({200, 100});
-        button = go->AddComponent<UIButton>();
+        widget = AddButtonWidget();
+        button = widget->gameObject().AddComponent<UIButton>();
         button->onClick.push_back([this] { ++clicks; });
     }
     UITexture* widget = nullptr;
