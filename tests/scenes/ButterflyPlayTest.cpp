@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FixturePlay.h"
 #include "ScenesFixture.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "scenes/ScriptedPlay.h"
@@ -22,8 +23,6 @@ using Swap = scenes::ScriptedPlay::Swap;
 // Six butterflies, each beside its partner: another butterfly at (1, 1)-(2, 1), a row at (5, 1)-(6, 1),
 // a column at (1, 4)-(1, 5), a cross at (4, 4)-(5, 4) and a bomb at (7, 6)-(7, 7); a bonus cross and a
 // bonus bomb in the bottom corners. Three moves, a red goal out of reach.
-const std::string kStage = std::string(THREEMATCH_TEST_FIXTURES) + "/stages/specials_butterfly.json";
-
 class ButterflyPlayTest : public ScenesFixture<engine::HeadlessBackend> {
   protected:
     ~ButterflyPlayTest() override {
@@ -34,25 +33,8 @@ class ButterflyPlayTest : public ScenesFixture<engine::HeadlessBackend> {
     // Plays the stage (as `edit` leaves it) with the swaps in a fresh game scene; the state it wrote.
     nlohmann::json Replay(std::vector<Swap> swaps, uint64_t seed,
                           const std::function<void(Stage&)>& edit = {}) {
-        int number = 0;
-        std::string error;
-        std::optional<Stage> stage = scenes::StageFromFile::ReadFile(kStage, number, error);
-        EXPECT_TRUE(stage) << error;
-        if (edit)
-            edit(*stage);
-        const std::string out = (data.path() / "butterfly_state.json").string();
-        std::remove(out.c_str());
-        eng.BoardRandom().Seed(seed);
-        scenes::StageFromFile::Set(*stage, number);
-        scenes::ScriptedPlay::Set(std::move(swaps), out);
-        EXPECT_TRUE(eng.LoadSceneNow(scenes::kThreematchSceneName));
-        // The play stops itself after kMaxFrames; the bound also ends a scene that never loaded.
-        for (unsigned long long f = 0;
-             f < scenes::ScriptedPlay::kMaxFrames + 10 && !scenes::ScriptedPlay::Finished(); ++f)
-            eng.Step();
-        EXPECT_TRUE(scenes::ScriptedPlay::Succeeded());
-        std::ifstream in(out);
-        return nlohmann::json::parse(in, nullptr, false);
+        return PlayFixtureStage(eng, data.path(), "specials_butterfly.json", seed,
+                                std::vector<scenes::ScriptedPlay::Move>(swaps.begin(), swaps.end()), edit);
     }
 
     static int Count(const nlohmann::json& state, const std::string& kind) {

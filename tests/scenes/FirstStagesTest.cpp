@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "HintPlayer.h"
+#include "AutoPlayer.h"
 #include "ScenesFixture.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/OffscreenBackend.h"
@@ -25,63 +25,7 @@
 namespace scenestest {
 namespace {
 
-constexpr int kFps = 60;
 constexpr int kFirstStages = 10;
-
-struct PlayResult {
-    MatchState end = MatchState::Playing;
-    int movesLeft = 0;
-    int swaps = 0;
-    int score = 0;
-    std::string goalsLeft;  // "kind:count ..." of the goals still open at the end
-};
-
-// Plays a map stage the way a patient player would: whenever the board waits, it takes the move the
-// hint finder offers and swaps it through the real swap, until the stage ends.
-template <class Backend>
-class AutoPlayer : public ScenesFixture<Backend> {
-  protected:
-    ~AutoPlayer() override { scenes::StageFromFile::Reset(); }
-
-    // Plays until the stage ends, or until `stopAtSwaps` swaps were made (0: no stop).
-    PlayResult AutoPlay(int number, uint64_t seed, int stopAtSwaps = 0) {
-        PlayResult result;
-        StageFile::Result loaded = StageFile::Load(number);
-        EXPECT_TRUE(loaded.ok()) << "stage " << number << ": " << loaded.error.Message();
-        if (!loaded.ok())
-            return result;
-        this->eng.BoardRandom().Seed(seed);
-        scenes::StageFromFile::Set(*loaded.stage, number);
-        EXPECT_TRUE(this->eng.LoadSceneNow(scenes::kThreematchSceneName));
-        // A stage of 25 moves with slow cascades ends well inside this.
-        for (int frame = 0; frame < 600 * kFps; ++frame) {
-            this->Run(1);
-            MatchManager* match = MatchManager::Instance();
-            if (!match || !match->m_CSD)
-                continue;
-            if (match->m_MatchState == MatchState::GameClear || match->m_MatchState == MatchState::GameFail) {
-                result.end = match->m_MatchState;
-                result.movesLeft = match->m_CSD->limit_Move;
-                result.score = match->GameScore;
-                if (const MissionManager* missions = MissionManager::Instance())
-                    for (const MissionInfo& goal : missions->List_MsInfo_PC)
-                        if (goal.count > 0)
-                            result.goalsLeft +=
-                                std::string(EnumName(goal.kind)) + ":" + std::to_string(goal.count) + " ";
-                return result;
-            }
-            const bool idle = BoardWaits(*match);
-            if (idle && stopAtSwaps > 0 && result.swaps >= stopAtSwaps) {
-                result.score = match->GameScore;
-                return result;
-            }
-            if (idle && SwapHint(*match))
-                ++result.swaps;
-        }
-        ADD_FAILURE() << "stage " << number << " seed " << seed << " did not end";
-        return result;
-    }
-};
 
 // Each stage on a few seeds: the hint player clears it with moves to spare. Nothing is drawn.
 class FirstStageTest : public AutoPlayer<engine::HeadlessBackend>,

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FixturePlay.h"
 #include "ScenesFixture.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "scenes/ScriptedPlay.h"
@@ -14,8 +15,6 @@
 
 namespace scenestest {
 namespace {
-
-const std::string kFixtures = std::string(THREEMATCH_TEST_FIXTURES) + "/stages/";
 
 class ScriptedPlayTest : public ScenesFixture<engine::HeadlessBackend> {
   protected:
@@ -31,23 +30,7 @@ class ScriptedPlayTest : public ScenesFixture<engine::HeadlessBackend> {
     }
     nlohmann::json Play(const std::string& fixture, std::vector<scenes::ScriptedPlay::Move> moves,
                         uint64_t seed = 3) {
-        int number = 0;
-        std::string error;
-        std::optional<Stage> stage = scenes::StageFromFile::ReadFile(kFixtures + fixture, number, error);
-        EXPECT_TRUE(stage) << error;
-        const std::string out = (data.path() / "state.json").string();
-        std::remove(out.c_str());
-        eng.BoardRandom().Seed(seed);
-        scenes::StageFromFile::Set(*stage, number);
-        scenes::ScriptedPlay::Set(std::move(moves), out);
-        EXPECT_TRUE(eng.LoadSceneNow(scenes::kThreematchSceneName));
-        for (unsigned long long f = 0;
-             f < scenes::ScriptedPlay::kMaxFrames + 10 && !scenes::ScriptedPlay::Finished(); ++f)
-            eng.Step();
-        EXPECT_TRUE(scenes::ScriptedPlay::Finished());
-        EXPECT_TRUE(scenes::ScriptedPlay::Succeeded());
-        std::ifstream in(out);
-        nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+        nlohmann::json state = PlayFixtureStage(eng, data.path(), fixture, seed, std::move(moves));
         EXPECT_FALSE(state.is_discarded()) << "no state written";
         return state;
     }

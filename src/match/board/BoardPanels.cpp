@@ -6,6 +6,7 @@
 #include "engine/ui/UIMask.h"
 #include "foundation/core/ObjectPool.h"
 #include "foundation/core/Util.h"
+#include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/board/Panel.h"
 #include "match/board/PanelMaker.h"
@@ -310,6 +311,12 @@ void Board::PanelDestroy(Panel* panel) {
     if (!panel)
         return;
     std::erase(m_listPanel, panel);
+    // A panel spread over several cells stays out while another cell still lists it.
+    if (m_matchMgr)
+        for (const Board* other : m_matchMgr->m_ListBoard)
+            if (other && other != this &&
+                std::ranges::find(other->m_listPanel, panel) != other->m_listPanel.end())
+                return;
     GiveBack(panel);
 }
 

@@ -2,10 +2,6 @@
 
 #include "pieces/items/SpecialItem.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 // The bomb of an L: blasts the cells around it; with a line, a cross or another bomb it starts the
 // pair's blast and takes the partner with it.
 class BombItem : public SpecialItem {

@@ -4,9 +4,6 @@
 #include "match/stage/enums/MissionKind.h"
 #include "pieces/items/SpecialItem.h"
 
-namespace engine {
-class ParticleSystem;
-}
 class AbilityRunner;
 
 // Base of the line and cross pieces: bursting fires the kind's lines, a line partner fires the kind's

@@ -174,3 +174,31 @@ TEST_F(BottleTest, TheLastCageOpeningWithNoKeyInPlayConvertsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stage that ends while a key flies: the pool takes everything back and the next stage reuses the
+// copies; the old flight must never pull one of them out of the new board.
+TEST_F(BottleTest, AFlightCutShortByAStageEndLandsNowhere) {
+    BottleCagePanel* cage = Cage(0, 0, 2);
+    KeyItem* key = Key(ColorType::RED, 4, 4);
+    ASSERT_TRUE(cage && key);
+    key->BottleBrust();
+    At(4, 4)->ItemDestroy();
+    Seconds(0.3f);
+    ++match->m_attempt;  // a stage start: it takes back every piece and panel
+    pool->Restore_All();
+    Board::ListBottlePanel.clear();
+    std::vector<Item*> fresh;
+    for (int x = 0; x < 9; ++x)
+        fresh.push_back(Piece(ItemType::Key, ColorType::BLUE, x, 2));
+    Seconds(1.5f);
+    for (Item* piece : fresh) {
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(piece->gameObject().ActiveSelf()) << "a new piece was pulled back into the pool";
+        EXPECT_EQ(piece->m_Board->m_item, piece);
+    }
+    EXPECT_EQ(ReportsOf(MissionKind::Bottle), 0);
+}
+
+}  // namespace

@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "../panels/PanelFixture.h"
 #include "match/mission/MissionManager.h"
 #include "match/stage/Stage.h"
 #include "match/steps/BaseStep.h"
 #include "match/steps/obstacle/ChameleonStep.h"
 #include "match/steps/obstacle/IceCreamStep.h"
+#include "pieces/PanelManager.h"
 #include "pieces/items/ObstacleFixture.h"
 #include "pieces/items/obstacles/JellyBearItem.h"
 #include "pieces/items/obstacles/TimeBombItem.h"
+#include "pieces/panels/layered/IceCreamPanel.h"
 
 namespace obstacletest {
 namespace {
@@ -23,6 +26,9 @@ class ObstacleTurnStepsTest : public ObstacleFixture {
     void SetUp() override {
         ObstacleFixture::SetUp();
         missions = scene.CreateGameObject("Missions")->AddComponent<MissionManager>();
+        panelMaker = scene.CreateGameObject("PanelManager")->AddComponent<PanelManager>();
+        panelPrefabs.FillList(*panelMaker);
+        IceCreamPanel::ResetStatics();
         match->m_CSD = Stage{};
         match->m_CSD->limit_Move = 5;
         for (int t = 0; t <= static_cast<int>(StepType::Fail); ++t) {
@@ -58,7 +64,17 @@ class ObstacleTurnStepsTest : public ObstacleFixture {
         return Place<T>(type, color, x, y);
     }
 
+    int Count(PanelType type) const {
+        int n = 0;
+        for (const Board* cell : match->m_ListBoard)
+            for (const Panel* p : cell->m_listPanel)
+                n += p && p->m_PanelType == type;
+        return n;
+    }
+
     MissionManager* missions = nullptr;
+    PanelPrefabs panelPrefabs = PanelPrefabs::Build(paneltest::ShippedTemplates());
+    PanelManager* panelMaker = nullptr;
 };
 
 // Only a bomb at zero or below is found, the first in cell order, and only after a move.
@@ -199,6 +215,66 @@ TEST_F(ObstacleTurnStepsTest, IceCreamTakesOnlyPlainPiecesOffTheBelt) {
     const std::vector<Board*> corner = step.GetCopyPossibleNeighbor(Cell(0, 0));
     EXPECT_EQ(corner, (std::vector<Board*>{Cell(0, 1), Cell(1, 0)}))
         << "bottom before right, none off the edge";
+}
+
+// With a spread every third turn the ice cream grows on turns 3 and 6; a hit on the ice cream stops
+// that turn's growth and starts the count again.
+TEST_F(ObstacleTurnStepsTest, IceCreamGrowsEveryThirdTurnAndAHitRestartsTheCount) {
+    match->m_CSD->IceCream_Interval = 3;
+    match->m_CSD->IceCreamCreator_Interval = 3;
+    Cell(4, 4)->GenPanel(PanelType::IceCream_Block, 1, 0, "");
+    ASSERT_EQ(Count(PanelType::IceCream_Block), 1);
+    struct Turn {
+        bool hit;  // the player hit a block this turn
+        int blocks;
+    };
+    const Turn turns[] = {{false, 1}, {false, 1}, {false, 2}, {false, 2},
+                          {true, 2},  {false, 2}, {false, 2}, {false, 3}};
+    int n = 0;
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(++n);
+        IceCreamPanel::m_IceCreamBrust = t.hit;
+        ASSERT_TRUE(this->Turn(true));
+        for (int f = 0; f < kSecond; ++f)  // the grow tween
+            eng.Step();
+        EXPECT_EQ(Count(PanelType::IceCream_Block), t.blocks);
+    }
+    ASSERT_TRUE(this->Turn(false));
+    EXPECT_EQ(Count(PanelType::IceCream_Block), 3) << "a cascade not started by a move grows nothing";
+    for (const Board* cell : match->m_ListBoard)
+        for (const Panel* p : cell->m_listPanel)
+            if (p->m_PanelType == PanelType::IceCream_Block && cell != Cell(4, 4)) {
+                EXPECT_EQ(cell->m_item, nullptr) << "the piece under new ice cream is gone";
+                EXPECT_EQ(p->transform().LocalScale().x, 1.f);
+            }
+}
+
+// A colour-changer cell recolours its piece every turn; an empty cell or a colourless piece is
+// passed over, and the turn still moves on.
+TEST_F(ObstacleTurnStepsTest, ColourChangerCellsRecolourTheirPieceEachTurn) {
+    for (int x : {2, 3, 4})
+        Cell(x, 2)->GenPanel(PanelType::MagicColor, 1, 0, "");
+    ASSERT_EQ(Board::ListMagicColorBoard.size(), 3u);
+    Item* piece = Cell(2, 2)->m_item;
+    Cell(3, 2)->m_item->Destroy();
+    Cell(3, 2)->m_item = nullptr;
+    Item* donut = Swap<Item>(ItemType::Donut, ColorType::None, 4, 2);
+    ASSERT_TRUE(piece && donut);
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        const ColorType before = piece->m_Color;
+        Cell(2, 2)->IsMatchingCheck = false;
+        ASSERT_TRUE(Turn(true));
+        EXPECT_EQ(Cell(2, 2)->m_item, piece);
+        EXPECT_NE(piece->m_Color, before);
+        EXPECT_NE(std::find(match->m_AppearColor.begin(), match->m_AppearColor.end(), piece->m_Color),
+                  match->m_AppearColor.end());
+        EXPECT_TRUE(Cell(2, 2)->IsMatchingCheck);
+        EXPECT_EQ(piece->transform().LocalScale().x, 1.f) << "the piece is back to its size";
+        EXPECT_EQ(Cell(3, 2)->m_item, nullptr);
+        EXPECT_EQ(Cell(4, 2)->m_item, donut);
+        EXPECT_EQ(donut->m_Color, ColorType::None);
+    }
 }
 
 }  // namespace

@@ -42,14 +42,19 @@ std::shared_ptr<bool> BottleCagePanel::Fly(engine::GameObject& copy, engine::Gam
                                            engine::Vec3 target) {
     auto ended = std::make_shared<bool>(false);
     engine::GameObject* field = nullptr;
-    if (MatchManager* mgr = MatchManager::Instance())
-        field = mgr->m_gameField;
+    MatchManager* match = MatchManager::Instance();
+    const int attempt = match ? match->m_attempt : 0;
+    if (match)
+        field = match->m_gameField;
     engine::GameObject* copyObj = &copy;
     // Runs once, whether the sequence completes or is killed: the shine finishes on its own.
-    auto finish = [ended, copyObj, shine, field] {
+    auto finish = [ended, copyObj, shine, field, match, attempt] {
         if (*ended)
             return;
         *ended = true;
+        // A stage started since took the copy and the shine back; they may be in use again.
+        if (match != MatchManager::Instance() || (match && match->m_attempt != attempt))
+            return;
         if (shine)
             shine->SetParent(field, true);
         if (ObjectPool* pool = ObjectPool::Instance())

@@ -104,17 +104,28 @@ TEST_F(StelePanelTest, ShapesCoverTheirFootprintAndAnswerEveryHit) {
 // A shared panel goes back to the pool only when its last cell lets go, and a cell that gives it back
 // on its own (a stage restart walks cell by cell) leaves no other cell listing it.
 TEST_F(StelePanelTest, ASharedPanelReturnsToThePoolOnlyWithItsLastCell) {
-    for (const XY& c : kFootprint)
-        Gen(PanelType::Stele, c.x, c.y, static_cast<int>(SteleType::Stele_3X2), 2 + 9 * 2);
-    auto* stele = At(2, 2)->GetPanel<StelePanel>();
-    ASSERT_NE(stele, nullptr);
-    const std::vector<Board*> cells = stele->m_ListSteleBoard;
-    for (size_t i = 0; i + 1 < cells.size(); ++i) {
-        EXPECT_FALSE(sharedpanel::LetGo(*stele, cells[i], cells));
-        EXPECT_TRUE(stele->gameObject().ActiveSelf());
+    // By the panel itself, and by a cell dropping it as it drops any spent panel.
+    for (const bool byCell : {false, true}) {
+        SCOPED_TRACE(byCell ? "cell" : "panel");
+        for (const XY& c : kFootprint)
+            Gen(PanelType::Stele, c.x, c.y, static_cast<int>(SteleType::Stele_3X2), 2 + 9 * 2);
+        auto* stele = At(2, 2)->GetPanel<StelePanel>();
+        ASSERT_NE(stele, nullptr);
+        const std::vector<Board*> cells = stele->m_ListSteleBoard;
+        auto letGo = [&](Board* cell) {
+            if (byCell)
+                cell->PanelDestroy(stele);
+            else
+                sharedpanel::LetGo(*stele, cell, cells);
+        };
+        for (size_t i = 0; i + 1 < cells.size(); ++i) {
+            letGo(cells[i]);
+            EXPECT_FALSE(Lists(cells[i], stele));
+            EXPECT_TRUE(stele->gameObject().ActiveSelf()) << "given back with " << i + 1 << " cells gone";
+        }
+        letGo(cells.back());
+        EXPECT_FALSE(stele->gameObject().ActiveSelf());
     }
-    EXPECT_TRUE(sharedpanel::LetGo(*stele, cells.back(), cells));
-    EXPECT_FALSE(stele->gameObject().ActiveSelf());
 
     for (const XY& c : kFootprint)
         Gen(PanelType::Stele, c.x, c.y, static_cast<int>(SteleType::Stele_3X2), 2 + 9 * 2);
