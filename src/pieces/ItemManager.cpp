@@ -11,6 +11,7 @@
 #include "pieces/items/ButterFlyItem.h"
 #include "pieces/items/MysteryItem.h"
 #include "pieces/items/ObstacleCounts.h"
+#include "pieces/items/obstacles/JellyMon.h"
 #include "pieces/items/obstacles/TimeBombItem.h"
 
 // What one spawn gate reads: the stage's fields of its kind, the maker's bookkeeping of its kind,
@@ -93,6 +94,7 @@ MatchManager* ItemManager::Match() const {
 void ItemManager::Init() {
     // The pool has taken every piece back by now: the live counters start the stage from zero.
     ObstacleCounts::ResetStatics();
+    JellyMon::ResetStatics();
     Spiral_Interval = Spiral_SpawnCnt = 0;
     Donut_Interval = Donut_SpawnCnt = 0;
     TimeBomb_Interval = TimeBomb_SpawnCnt = 0;

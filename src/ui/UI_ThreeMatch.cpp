@@ -239,8 +239,7 @@ void UI_ThreeMatch::UI_Init() {
     // A stage start stops the display's tasks; the banner's retry is not the stage's, it goes on.
     if (bannerPending)
         StartTask(Co_Banner());
-    if (m_Block)
-        m_Block->SetActive(false);
+    JellyMon_Select(false);
     for (engine::Component* banner :
          {static_cast<engine::Component*>(m_comboBanner), static_cast<engine::Component*>(m_bonusBanner)})
         if (banner)
@@ -672,6 +671,12 @@ engine::Task UI_ThreeMatch::Co_StageClearEvent(std::function<void()> done) {
     m_stageClear->SetActive(false);
     if (done)
         done();
+}
+
+void UI_ThreeMatch::JellyMon_Select(bool show) {
+    for (engine::GameObject* obj : {m_Block, m_JellyMonText})
+        if (obj)
+            obj->SetActive(show);
 }
 
 int UI_ThreeMatch::CashUseCount(int index) const {

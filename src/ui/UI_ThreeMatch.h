@@ -63,6 +63,7 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
     engine::UILabel* m_stageLabel = nullptr;
     std::vector<engine::GameObject*> m_cashItemCovers;  // the tool buttons' tutorial covers
     engine::GameObject* m_Block = nullptr;              // board cover while a tool is armed
+    engine::GameObject* m_JellyMonText = nullptr;       // the jelly monster's target hint
     engine::GameObject* m_objPanel = nullptr;           // parent of every pooled display effect
     const engine::Prefab* PF_GetMissionItem = nullptr;  // a sprite that flies to a goal
     const engine::Prefab* PF_ScoreText = nullptr;       // a floating points label
@@ -135,6 +136,8 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
     // Gives every goal sprite in flight back to the pool (their landings no longer come).
     void ClearMissionItemAnim();
     int CashUseCount(int index) const override;
+    // The board cover and the jelly monster's hint together.
+    void JellyMon_Select(bool show) override;
 
     // Seconds the banners and the clear animation stay up.
     static constexpr float kBonusBannerSeconds = 1.1f;

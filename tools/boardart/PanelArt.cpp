@@ -624,6 +624,19 @@ Image Belt(const ArtContext& ctx, const Args& a) {
     return img;
 }
 
+// The moving chevron of a running belt: brighter and bolder than the printed ones, with a dark rim so
+// it reads on the rubber, pointing right (the belt code turns it along the belt).
+Image BeltArrow(const ArtContext& ctx, const Args& /*a*/) {
+    Image img = Blank(ctx);
+    const Cell k = CellOf(ctx);
+    const Vec tip{k.c.x + 0.16f * k.s, k.c.y};
+    const Sdf chevron = sdf::Union(sdf::Capsule({k.c.x - 0.1f * k.s, k.c.y - 0.22f * k.s}, tip, 0.07f * k.s),
+                                   sdf::Capsule({k.c.x - 0.1f * k.s, k.c.y + 0.22f * k.s}, tip, 0.07f * k.s));
+    img.Fill(chevron, Color::Hex(0x6A4A00, 0.8f), 0.025f * k.s);
+    img.Fill(chevron, Color::Hex(0xFFE680));
+    return img;
+}
+
 }  // namespace
 
 void AddPanelDrawers(DrawerTable& t) {
@@ -654,6 +667,7 @@ void AddPanelDrawers(DrawerTable& t) {
     t["jewel"] = Jewel;
     t["s_tree"] = STree;
     t["belt"] = Belt;
+    t["belt_arrow"] = BeltArrow;
 }
 
 }  // namespace boardart

@@ -342,10 +342,13 @@ Image Chameleon(const ArtContext& ctx, const Args& a) {
 }
 
 // The jelly monster: hungry with its mouth open, full with a round belly and happy closed eyes.
+// The animation frames: "wide" (mouth gaping while it eats) and "chew" (mouth shut, cheeks puffed).
 Image JellyMon(const ArtContext& ctx, const Args& a) {
     Image img(ctx.cell, ctx.cell);
     const PieceColour& col = ctx.Colour(TextArg(a, 0));
-    const bool full = a.size() > 1 && a[1] == "full";
+    const std::string variant = a.size() > 1 ? a[1] : "";
+    const bool full = variant == "full";
+    const float gape = variant == "wide" ? 1.3f : 1.f;
     const Vec c = Centre(ctx);
     const float r = PieceRadius(ctx) * (full ? 1.1f : 1.f);
     Sdf blob = sdf::Union(sdf::Circle({c.x, c.y - 0.1f * r}, 0.72f * r),
@@ -371,7 +374,15 @@ Image JellyMon(const ArtContext& ctx, const Args& a) {
     } else {
         Eye(img, {c.x - 0.3f * r, c.y - 0.22f * r}, 0.17f * r, {0, 0.15f});
         Eye(img, {c.x + 0.3f * r, c.y - 0.22f * r}, 0.17f * r, {0, 0.15f});
-        const Sdf mouth = sdf::Ellipse({c.x, c.y + 0.3f * r}, 0.42f * r, 0.26f * r);
+        if (variant == "chew") {
+            img.Fill(sdf::Arc({c.x, c.y + 0.12f * r}, 0.3f * r, 0.07f * r, 110, 250), kInk);
+            for (float side : {-1.f, 1.f})
+                img.Fill(sdf::Circle({c.x + side * 0.58f * r, c.y + 0.25f * r}, 0.2f * r),
+                         col.colour.Lighter(0.35f));
+            DrawBadge(img, col, {c.x + 0.78f * r, c.y + 0.7f * r}, 0.24f * r);
+            return img;
+        }
+        const Sdf mouth = sdf::Ellipse({c.x, c.y + 0.3f * r}, 0.42f * r * gape, 0.26f * r * gape);
         img.Fill(mouth, Color::Hex(0x5A1030), 1);
         img.Fill(sdf::Intersect(mouth, sdf::Ellipse({c.x, c.y + 0.52f * r}, 0.25f * r, 0.15f * r)),
                  Color::Hex(0xFF6F91));

@@ -57,4 +57,6 @@ class InGameDisplay : public Registered<InGameDisplay> {
     // Turn, swap, shuffle and hints
     // The shuffle banner.
     virtual void ShufflingText() {}
+    // The board cover and the jelly monster's hint text, shown while a full monster waits for a target.
+    virtual void JellyMon_Select(bool /*show*/) {}
 };

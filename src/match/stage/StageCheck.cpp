@@ -240,28 +240,46 @@ class Checker {
         m_beltField[cell] = field;
     }
 
+    // The belt cell on `dir`'s side of `cell`, or null (off the board, no belt there).
+    const std::optional<ConveyerBeltInfo>* BeltBeside(int cell, ConveyerBeltDir dir, int& x, int& y) const {
+        const auto [dx, dy] = BeltStep(dir);
+        x = CellX(cell) + dx;
+        y = CellY(cell) + dy;
+        const auto* beside = MatchDefine::OnBoard(x, y) ? &m_belts[MatchDefine::Index(x, y)] : nullptr;
+        return beside && *beside ? beside : nullptr;
+    }
+
+    // Every belt cell but the start takes its piece from a belt cell of its belt on its in side, never
+    // from the end, and a belt has one start and one end. Each cell has one out side, so then every belt
+    // is one path from its start to its end or a closed loop: no piece is handed on twice or left behind.
     void CheckBeltLinks() {
+        std::array<int, kCells> starts{};
+        std::array<int, kCells> ends{};
+        for (const auto& info : m_belts)
+            if (info && info->Type != ConveyerBeltType::Mid)
+                ++(info->Type == ConveyerBeltType::Start ? starts : ends)[info->WaropIndex];
         for (int cell = 0; cell < kCells && !m_error; ++cell) {
             const auto& info = m_belts[cell];
             if (!info)
                 continue;
+            const std::string belt = std::to_string(info->WaropIndex);
             if (info->Type == ConveyerBeltType::Start) {
-                bool hasEnd = false;
-                for (const auto& other : m_belts)
-                    hasEnd = hasEnd || (other && other->Type == ConveyerBeltType::End &&
-                                        other->WaropIndex == info->WaropIndex);
-                if (!hasEnd)
+                if (ends[info->WaropIndex] == 0)
                     Fail(m_beltField[cell], cell, "the belt has no End cell with the same WaropIndex");
+                else if (starts[info->WaropIndex] > 1)
+                    Fail(m_beltField[cell], cell, "belt " + belt + " has more than one Start cell");
                 continue;
             }
-            // Middle and end cells take their piece from the belt cell on their in side.
-            const auto [dx, dy] = BeltStep(info->Dir_In);
-            const int x = CellX(cell) + dx;
-            const int y = CellY(cell) + dy;
-            const auto* from = MatchDefine::OnBoard(x, y) ? &m_belts[MatchDefine::Index(x, y)] : nullptr;
-            if (!from || !*from || (*from)->Dir_Out != Opposite(info->Dir_In) ||
+            if (info->Type == ConveyerBeltType::End && ends[info->WaropIndex] > 1)
+                Fail(m_beltField[cell], cell, "belt " + belt + " has more than one End cell");
+            int x = 0;
+            int y = 0;
+            const auto* from = BeltBeside(cell, info->Dir_In, x, y);
+            if (!from || (*from)->Dir_Out != Opposite(info->Dir_In) ||
                 (*from)->WaropIndex != info->WaropIndex)
                 Fail(m_beltField[cell], cell, "no cell of the same belt leads in from " + CellText(x, y));
+            else if ((*from)->Type == ConveyerBeltType::End)
+                Fail(m_beltField[cell], cell, "the belt's End at " + CellText(x, y) + " cannot lead on here");
         }
     }
 

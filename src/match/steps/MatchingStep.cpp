@@ -8,6 +8,7 @@
 #include "match/MatchManager.h"
 #include "match/board/Board.h"
 #include "match/board/Item.h"
+#include "match/board/JellyMonEater.h"
 #include "match/mission/MissionManager.h"
 #include "match/services/EffectDispenser.h"
 
@@ -22,6 +23,35 @@ bool OneSide(const std::vector<Board*>& partners, const Board* bd, bool horizont
     auto before = [&](const Board* b) { return horizontal ? b->X < bd->X : b->Y < bd->Y; };
     const bool first = before(partners.front());
     return std::all_of(partners.begin(), partners.end(), [&](const Board* b) { return before(b) == first; });
+}
+
+constexpr int kJellyMonHungry = 10;  // a monster eats while it has eaten no more than this
+constexpr int kJellyMonRecolour = 3;
+
+bool IsJellyMon(const Item* piece) {
+    return piece && piece->m_ItemType == ItemType::JellyMon;
+}
+
+// A copy's way into the merge: it swells to 1.5 at once, then from 0.15 s flies to `to` while it
+// scales to `endScale` (all linear).
+struct CopyFlight {
+    engine::Vec3 to;
+    float moveSeconds;
+    float endScale;
+    float scaleSeconds;
+};
+
+void AddCopyFlight(const engine::SequenceHandle& seq, Item* copy, const CopyFlight& f) {
+    seq.Insert(0, engine::Tweens::Scale(copy->transform(), 1.5f, 0.1f).SetEase(kLinear));
+    seq.Insert(0.15f, engine::Tweens::Move(copy->transform(), f.to, f.moveSeconds).SetEase(kLinear));
+    seq.Insert(0.15f, engine::Tweens::Scale(copy->transform(), f.endScale, f.scaleSeconds).SetEase(kLinear));
+}
+
+void SpecialEffectsAt(const std::vector<Board*>& cells, EffectDispenser* effects) {
+    if (effects)
+        for (const Board* b : cells)
+            if (b->m_item)
+                effects->ItemSpecialEffect(b->m_item->transform().Position());
 }
 
 bool MergesIntoSpecial(ItemType type) {
@@ -167,16 +197,46 @@ void MatchingStep::SetSpecailItem(Board* bd, ItemType type) {
         target->m_NextItemType = type;
 }
 
+// A copy of a matched piece, over it and nearer the viewer, that flies into the merge; the piece itself
+// bursts silently and slowly underneath.
+Item* MatchingStep::FlyingCopy(Board* b, std::vector<Item*>& copies) {
+    Item* piece = b->m_item;
+    piece->SetDestroyTime(0.5f, false);
+    Item* copy = b->CreateItem(piece->m_ItemType, piece->m_Color);
+    if (!copy)
+        return nullptr;
+    engine::Vec3 at = piece->transform().Position();
+    at.z -= 1;
+    copy->transform().SetPosition(at);
+    copies.push_back(copy);
+    return copy;
+}
+
+// The copies are pooled: after a restart they may already be pieces of the new board.
+void MatchingStep::ReturnCopies(const engine::SequenceHandle& seq, std::vector<Item*> copies) {
+    MatchManager* match = m_MatchMgr;
+    const int attempt = match ? match->m_attempt : 0;
+    seq.OnComplete([copies = std::move(copies), match, attempt] {
+        if (match && match->m_attempt != attempt)
+            return;
+        for (Item* copy : copies)
+            copy->Destroy();
+    });
+}
+
 void MatchingStep::SetSpecialEffect(Board* bd) {
-    // The jelly monster's meal comes with its kind; until then every match merges or bursts.
-    SetJellyMonCheck();
+    auto monsterCell =
+        std::find_if(list_x.begin(), list_x.end(), [](const Board* b) { return IsJellyMon(b->m_item); });
+    if (monsterCell != list_x.end())
+        if (auto* eater = dynamic_cast<JellyMonEater*>((*monsterCell)->m_item);
+            eater && eater->m_EatCnt <= kJellyMonHungry) {
+            JellyMonEat(*(*monsterCell)->m_item, *eater);
+            return;
+        }
     if (!bd || !bd->m_item)
         return;
     EffectDispenser* effects = EffectDispenser::Current();
-    if (effects)
-        for (const Board* b : list_x)
-            if (b->m_item)
-                effects->ItemSpecialEffect(b->m_item->transform().Position());
+    SpecialEffectsAt(list_x, effects);
     engine::Vec3 target = bd->m_item->transform().Position();
     target.z -= 1;
     // Linked to the cell: a scene torn down mid-merge must not call back into its pieces.
@@ -186,17 +246,8 @@ void MatchingStep::SetSpecialEffect(Board* bd) {
         Item* piece = b->m_item;
         if (!piece || !b->IsNowItemDrop() || !MergesIntoSpecial(piece->m_ItemType))
             continue;
-        piece->SetDestroyTime(0.5f, false);
-        Item* copy = b->CreateItem(piece->m_ItemType, piece->m_Color);
-        if (!copy)
-            continue;
-        engine::Vec3 at = piece->transform().Position();
-        at.z -= 1;
-        copy->transform().SetPosition(at);
-        copies.push_back(copy);
-        seq.Insert(0, engine::Tweens::Scale(copy->transform(), 1.5f, 0.1f).SetEase(kLinear));
-        seq.Insert(0.15f, engine::Tweens::Move(copy->transform(), target, 0.15f).SetEase(kLinear));
-        seq.Insert(0.15f, engine::Tweens::Scale(copy->transform(), 1.0f, 0.05f).SetEase(kLinear));
+        if (Item* copy = FlyingCopy(b, copies))
+            AddCopyFlight(seq, copy, {target, 0.15f, 1.0f, 0.05f});
     }
     seq.AppendInterval(0.1f);
     seq.AppendCallback([bd, effects] {
@@ -204,15 +255,35 @@ void MatchingStep::SetSpecialEffect(Board* bd) {
             now->ItemChangeEffect(bd->transform().Position());
     });
     seq.AppendInterval(0.1f);
-    // The copies are pooled: after a restart they may already be pieces of the new board.
-    MatchManager* match = m_MatchMgr;
-    const int attempt = match ? match->m_attempt : 0;
-    seq.OnComplete([copies, match, attempt] {
-        if (match && match->m_attempt != attempt)
-            return;
-        for (Item* copy : copies)
-            copy->Destroy();
-    });
+    ReturnCopies(seq, std::move(copies));
 }
 
-void MatchingStep::SetJellyMonCheck() {}
+void MatchingStep::JellyMonEat(Item& monster, JellyMonEater& eater) {
+    if (list_x.size() >= 4)
+        SpecialEffectsAt(list_x, EffectDispenser::Current());
+    const engine::Vec3 mouth = monster.transform().Position();
+    engine::SequenceHandle seq = engine::Tweens::Sequence().SetLink(&monster.gameObject());
+    eater.Animation_play();
+    SetJellyMonCheck();
+    std::vector<Item*> copies;
+    for (Board* b : list_x) {
+        Item* piece = b->m_item;
+        if (!piece || !b->IsNowItemDrop() || IsJellyMon(piece))
+            continue;
+        ++eater.m_EatCnt;
+        if (Item* copy = FlyingCopy(b, copies))
+            AddCopyFlight(seq, copy, {mouth, 0.22f, 0.5f, 0.17f});
+    }
+    seq.AppendInterval(0.05f);
+    ReturnCopies(seq, std::move(copies));
+}
+
+void MatchingStep::SetJellyMonCheck() {
+    const auto monsters =
+        std::count_if(list_x.begin(), list_x.end(), [](const Board* b) { return IsJellyMon(b->m_item); });
+    if (monsters < kJellyMonRecolour)
+        return;
+    for (Board* b : list_x)
+        if (IsJellyMon(b->m_item))
+            b->m_item->SetColorRandomOther();
+}

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "engine/tween/SequenceHandle.h"
 #include "match/stage/enums/ItemType.h"
 #include "match/steps/BaseStep.h"
 
 class Board;
+class Item;
+class JellyMonEater;
 
 // The working step of every cascade: each frame pieces fall a cell, the cells that asked to be
 // examined are matched, a match decides the special piece it leaves and where, the marked cells
@@ -28,9 +31,16 @@ class MatchingStep : public BaseStep {
     void SetSpecailItem(Board* bd, ItemType type);
     // The merge of a special piece's match into bd (null for a plain match).
     void SetSpecialEffect(Board* bd);
+    // A match of 3 or more jelly monsters recolours them all.
     void SetJellyMonCheck();
     // One refill pass.
     void Drop();
     // Nothing on the board is bursting, hitting a panel or falling.
     bool IsSettled() const;
+
+  private:
+    // The first hungry jelly monster of the match swallows the other pieces.
+    void JellyMonEat(Item& monster, JellyMonEater& eater);
+    Item* FlyingCopy(Board* b, std::vector<Item*>& copies);
+    void ReturnCopies(const engine::SequenceHandle& seq, std::vector<Item*> copies);
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/anim/SpriteAnimation.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,6 +32,7 @@
 #include "pieces/items/obstacles/DonutItem.h"
 #include "pieces/items/obstacles/FoodItem.h"
 #include "pieces/items/obstacles/JellyBearItem.h"
+#include "pieces/items/obstacles/JellyMon.h"
 #include "pieces/items/obstacles/KeyItem.h"
 #include "pieces/items/obstacles/SpiralItem.h"
 #include "pieces/items/obstacles/TimeBombItem.h"
@@ -42,6 +45,14 @@ constexpr int kTimeBombFontSize = 36;
 constexpr float kTimeBombPixelsPerUnit = 250;
 constexpr float kAlarmScale = 1.15f;
 constexpr float kAlarmPeriod = 0.35f;
+constexpr float kJellyMonHintZ = -0.002f;
+constexpr float kJellyMonSparkLife = 0.6f;
+constexpr float kJellyMonSparkSpeed = 0.25f;
+constexpr float kJellyMonSparkSize = 0.12f;
+constexpr float kJellyMonSparkRate = 8;
+constexpr float kJellyMonSparkRadius = 0.3f;
+constexpr float kJellyMonRingMin = 1.5f;  // the effect ring is half a cell wide: it circles the monster
+constexpr float kJellyMonRingMax = 1.7f;
 
 // The kinds with their own class so far; the others get the base until theirs arrive.
 Item* AddPiece(ItemType type, engine::GameObject& root) {
@@ -80,6 +91,8 @@ Item* AddPiece(ItemType type, engine::GameObject& root) {
             return root.AddComponent<ChameleonItem>();
         case ItemType::Key:
             return root.AddComponent<KeyItem>();
+        case ItemType::JellyMon:
+            return root.AddComponent<JellyMon>();
         case ItemType::Misson_Food1:
         case ItemType::Misson_Food2:
         case ItemType::Misson_Food3:
@@ -115,6 +128,48 @@ void AddTimeBombParts(engine::GameObject& root, engine::GameObject& spriteObject
     alarm->SetEnabled(false);
 }
 
+// The jelly monster's full looks after its six hungry ones, its frame player on the sprite child, the
+// sparkles of its tap hint and a pulsing ring around it (both shown only while it is full).
+void AddJellyMonParts(engine::GameObject& root, engine::SpriteRenderer& renderer, Item& item) {
+    for (const char* colour : {"RED", "YELLOW", "GREEN", "BLUE", "PURPLE", "ORANGE"})
+        if (const engine::Sprite* full =
+                engine::SpriteStore::Find(std::string("item_JellyMon_Full_") + colour))
+            item.List_KindSprite.push_back(full);
+    auto* anim = renderer.gameObject().AddComponent<engine::SpriteAnimation>();
+    anim->target = &renderer;
+    anim->playOnAwake = false;
+    anim->loop = false;
+
+    engine::GameObject* touch = root.scene().CreateGameObject("TouchEffect", &root);
+    touch->transform().SetLocalPosition({0, 0, kJellyMonHintZ});
+    auto* sparks = touch->AddComponent<engine::ParticleSystem>();
+    sparks->main.duration = 1;
+    sparks->main.startLifetime = kJellyMonSparkLife;
+    sparks->main.startSpeed = kJellyMonSparkSpeed;
+    sparks->main.startSize = kJellyMonSparkSize;
+    sparks->main.startColor = engine::Color::FromHex(0xFFF2A0);
+    sparks->main.playOnAwake = false;
+    sparks->emission.rateOverTime = kJellyMonSparkRate;
+    sparks->shape.type = engine::ParticleSystem::ShapeType::Circle;
+    sparks->shape.radius = kJellyMonSparkRadius;
+    sparks->shape.emitFromEdge = true;
+    sparks->sizeOverLifetime.enabled = true;
+    sparks->material.sprite = engine::SpriteStore::Find("fx_spark");
+    touch->SetActive(false);
+
+    engine::GameObject* tutorial = root.scene().CreateGameObject("TutorialEffect", &root);
+    tutorial->transform().SetLocalPosition({0, 0, kJellyMonHintZ});
+    auto* ring = tutorial->AddComponent<engine::SpriteRenderer>();
+    ring->sprite = engine::SpriteStore::Find("fx_ring");
+    ring->color = engine::Color::FromHex(0xFFF2A0);
+    auto* pulse = tutorial->AddComponent<engine::TweenScale>();
+    pulse->from = {kJellyMonRingMin, kJellyMonRingMin, 1};
+    pulse->to = {kJellyMonRingMax, kJellyMonRingMax, 1};
+    pulse->duration = kAlarmPeriod * 2;
+    pulse->style = engine::UITweener::Style::PingPong;
+    tutorial->SetActive(false);
+}
+
 void BuildPiece(engine::GameObject& root, const ItemTemplate& t) {
     engine::GameObject* spriteObject = root.scene().CreateGameObject("Sprite", &root);
     auto* renderer = spriteObject->AddComponent<engine::SpriteRenderer>();
@@ -133,6 +188,8 @@ void BuildPiece(engine::GameObject& root, const ItemTemplate& t) {
     item->List_KindSprite = ItemPrefabs::KindSprites(t.m_ItemType);
     if (!item->List_KindSprite.empty())
         renderer->sprite = item->List_KindSprite.front();
+    if (t.m_ItemType == ItemType::JellyMon)
+        AddJellyMonParts(root, *renderer, *item);
 
     auto* collider = root.AddComponent<engine::BoxCollider>();
     collider->size = {ItemPrefabs::kColliderSize, ItemPrefabs::kColliderSize};

@@ -1,7 +1,10 @@
 #include "pieces/templates/PanelPrefabs.h"
 
+#include <cmath>
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +15,7 @@
 #include "foundation/core/Util.h"
 #include "match/stage/enums/ColorType.h"
 #include "pieces/data/KindTemplates.h"
+#include "pieces/panels/ConveyerBeltPanel.h"
 #include "pieces/panels/CreatorEmptyPanel.h"
 #include "pieces/panels/CreatorPanel.h"
 #include "pieces/panels/DefaultPanel.h"
@@ -144,6 +148,8 @@ Panel* AddKind(engine::GameObject& root, PanelType type) {
             return root.AddComponent<JewelTreePanel>();
         case PanelType::S_Tree:
             return root.AddComponent<S_TreePanel>();
+        case PanelType::ConveyerBelt:
+            return root.AddComponent<ConveyerBeltPanel>();
         default:
             return root.AddComponent<Panel>();
     }
@@ -201,6 +207,67 @@ engine::ParticleSystem* AddWarpParticle(engine::GameObject& root) {
     return particle;
 }
 
+// The belt's moving arrow: a looping clip runs the chevron "Head" along the belt's centre line, from the
+// in edge to the out edge of the unturned sprite (straight: Left to Right; corner: Left to Bottom).
+engine::Animator* AddBeltArrow(engine::GameObject& root, const char* name, bool corner) {
+    engine::GameObject* arrow = root.scene().CreateGameObject(name, &root);
+    arrow->transform().SetLocalPosition({0, 0, -0.01f});
+    engine::GameObject* head = root.scene().CreateGameObject("Head", arrow);
+    head->transform().SetLocalScale({0.6f, 0.6f, 1});
+    head->AddComponent<engine::SpriteRenderer>()->sprite = FindSprite(ConveyerBeltPanel::kArrowSprite);
+    constexpr float kLoop = kCell / ConveyerBeltPanel::ConveyerBeltSpeed;
+    engine::AnimationClip clip(ConveyerBeltPanel::kArrowState, kLoop, true);
+    if (!corner) {
+        clip.AddTrack(engine::AnimatedProperty::PositionX, "Head").Key(0, -0.3f).Key(kLoop, 0.3f);
+    } else {
+        // A quarter circle round the corner the in and out sides share, heading along it. A track is
+        // only valid until the next is added, so each is keyed in full first.
+        constexpr int kKeys = 7;
+        const auto key = [&clip, kLoop](engine::AnimatedProperty property, auto value) {
+            engine::AnimationTrack& track = clip.AddTrack(property, "Head");
+            for (int i = 0; i < kKeys; ++i) {
+                const float f = static_cast<float>(i) / (kKeys - 1);
+                track.Key(f * kLoop, value(f, (90.0f - 90.0f * f) * 3.14159265f / 180.0f));
+            }
+        };
+        key(engine::AnimatedProperty::PositionX, [](float, float a) { return -kHalf + kHalf * std::cos(a); });
+        key(engine::AnimatedProperty::PositionY, [](float, float a) { return -kHalf + kHalf * std::sin(a); });
+        key(engine::AnimatedProperty::RotationZ, [](float f, float) { return -90.0f * f; });
+    }
+    auto* animator = arrow->AddComponent<engine::Animator>();
+    animator->AddState(ConveyerBeltPanel::kArrowState, std::move(clip), 1, true);
+    arrow->SetActive(false);
+    return animator;
+}
+
+// A slow drift of sparks at a belt's open end, blowing onto the belt.
+engine::ParticleSystem* AddBeltParticle(engine::GameObject& root) {
+    auto* particle = AddChild<engine::ParticleSystem>(root, "Particle", {0, 0, -0.2f});
+    particle->main.loop = true;
+    particle->main.playOnAwake = true;
+    particle->main.startLifetime = 0.5f;
+    particle->main.startSpeed = engine::FloatRange::Between(0.2f, 0.4f);
+    particle->main.startSize = 0.06f;
+    particle->main.startColor = engine::Color(1.0f, 0.85f, 0.35f);
+    particle->main.maxParticles = 8;
+    particle->emission.rateOverTime = 6;
+    particle->shape.type = engine::ParticleSystem::ShapeType::Cone;
+    particle->shape.radius = 0.25f;
+    particle->shape.direction = 0;
+    particle->shape.angle = 15;
+    particle->sizeOverLifetime.enabled = true;
+    return particle;
+}
+
+void AddBeltChildren(engine::GameObject& root, ConveyerBeltPanel& belt) {
+    // The display BuildPanel made first is the belt's main sprite.
+    belt.m_sprites = {root.GetComponentInChildren<engine::SpriteRenderer>(true)};
+    belt.m_Mask = AddChild<engine::UIMask>(root, "Mask", {-kHalf, -kHalf, 0});
+    belt.m_Particle = AddBeltParticle(root);
+    belt.m_moveAnimator1 = AddBeltArrow(root, "Arrow1", false);
+    belt.m_moveAnimator2 = AddBeltArrow(root, "Arrow2", true);
+}
+
 void AddKindChildren(engine::GameObject& root, Panel& panel) {
     if (auto* creator = dynamic_cast<CreatorPanel*>(&panel)) {
         creator->sr_handle = AddChild<engine::SpriteRenderer>(root, "Handle", {0, 0, -0.001f});
@@ -214,6 +281,8 @@ void AddKindChildren(engine::GameObject& root, Panel& panel) {
         const float y = panel.m_PanelType == PanelType::Warp_In ? -kCell : 0.0f;
         warp->m_mask = AddChild<engine::UIMask>(root, "Mask", {-kHalf, y, 0});
         warp->Particle = AddWarpParticle(root);
+    } else if (auto* belt = dynamic_cast<ConveyerBeltPanel*>(&panel)) {
+        AddBeltChildren(root, *belt);
     }
 }
 
@@ -258,7 +327,7 @@ std::vector<std::string> PanelPrefabs::SpriteNames(PanelType type) {
 }
 
 std::vector<std::string> PanelPrefabs::AllSpriteNames() {
-    std::vector<std::string> names{std::string(kHandleSprite)};
+    std::vector<std::string> names{std::string(kHandleSprite), std::string(ConveyerBeltPanel::kArrowSprite)};
     for (const auto& entry : EnumTable<PanelType>::kEntries)
         for (std::string& name : SpriteNames(entry.value))
             names.push_back(std::move(name));

@@ -15,8 +15,8 @@ class KindTemplates;
 // "Board/Panels". Each template is a root with the kind's component (switches, scores and Defence
 // from its table row), a child "Sprite" showing List_Sprite entry 0, a one-cell collider where the
 // cell holds no piece (so a tool can still be used there), and the kind's own children: the creator's
-// handle, the mask of holes and warp ends, the warp particles. Sprites are looked up when a copy is
-// made, so the atlas may be loaded after Build.
+// handle, the mask of holes and warp ends, the warp particles, the belt's mask, particle and two arrows.
+// Sprites are looked up when a copy is made, so the atlas may be loaded after Build.
 class PanelPrefabs {
   public:
     static constexpr std::string_view kHandleSprite = "panel_Creator_Handle";

@@ -5,6 +5,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/tweens/TweenRotation.h"
 #include "engine/ui/tweens/TweenScale.h"
@@ -13,6 +14,7 @@
 #include "ui/hud/AdsHightController.h"
 #include "ui/hud/HudPopEffect.h"
 #include "ui/kit/UiKit.h"
+#include "ui/windows/templates/WindowKit.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ constexpr int kTextComboFirst = 340;
 constexpr int kTextBonusTime = 347;
 constexpr int kTextStageClear = 348;
 constexpr int kTextFiveMoves = 370;
+constexpr int kTextJellyMonDrop = 580;
 
 constexpr int kEffectDepth = 40;
 constexpr float kTrackMiddle =
@@ -144,6 +147,27 @@ void BuildBanners(engine::Scene& scene, engine::GameObject* root, UI_ThreeMatch&
             {engine::Color::FromHex(colours[0]), engine::Color::FromHex(colours[1])});
 }
 
+// While a full jelly monster waits for its target the display dims around the board (the board draws
+// over the display) and a hint asks for the target. The cover has no collider: taps reach the pieces.
+void BuildJellyMonCover(engine::Scene& scene, engine::GameObject* root, UI_ThreeMatch& game) {
+    constexpr engine::Vec2 kCoverSize{1400, 1400};
+    constexpr float kCoverAlpha = 0.45f;
+    constexpr int kCoverDepth = 0;
+    constexpr int kCoverPanelDepth = 5;  // its own panel draws over the board, under the windows
+    uikit::LoadAtlas(windowkit::kAtlas);
+    game.m_Block = Ui(scene, "Block", root, {0, -100, 0});
+    game.m_Block->AddComponent<engine::UIPanel>()->depth = kCoverPanelDepth;
+    engine::UISprite* cover = uikit::AddSprite(game.m_Block, "win_dim", kCoverSize, kCoverDepth);
+    cover->color = engine::Color{0.05f, 0.02f, 0.12f, 1};
+    cover->alpha = kCoverAlpha;
+    game.m_Block->SetActive(false);
+    game.m_JellyMonText = Ui(scene, "JellyMonText", root, {0, 250, 0});
+    game.m_JellyMonText->AddComponent<engine::UIPanel>()->depth = kCoverPanelDepth + 1;
+    uikit::AddSprite(game.m_JellyMonText, "hud_pill", {620, 70}, 19, engine::UISprite::Type::Sliced);
+    uikit::AddTextLabel(game.m_JellyMonText, kTextJellyMonDrop, 34, {600, 56}, 20, kBanner);
+    game.m_JellyMonText->SetActive(false);
+}
+
 }  // namespace
 
 const engine::Prefab& HudBuilder::MissionItemTemplate() {
@@ -191,6 +215,7 @@ UI_ThreeMatch* HudBuilder::Build(engine::Scene& scene, engine::GameObject* uiRoo
     BuildMoves(scene, top, *game);
     BuildGoals(scene, top, *game);
     BuildBanners(scene, display, *game);
+    BuildJellyMonCover(scene, display, *game);
 
     game->m_objPanel = Ui(scene, "EffectPanel", root);
     game->PF_GetMissionItem = &MissionItemTemplate();

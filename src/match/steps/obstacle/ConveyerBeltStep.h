@@ -2,8 +2,16 @@
 
 #include "match/steps/BaseStep.h"
 
-// Conveyor belts move their pieces here once their kind is on the board.
+// Every conveyor belt moves the pieces on it one cell along: all pieces are parked first, then every
+// belt cell makes its move, and the turn goes on once each has finished (or the wait ran out).
 class ConveyerBeltStep : public BaseStep {
   public:
-    void Step_Play() override { SetStep(StepType::Chameleon); }
+    int m_MoveCnt = 0;  // moves started and not finished
+
+    void Step_Play() override;
+    void Step_Process() override;
+
+  private:
+    bool m_Moving = false;  // this entry started moves; the hand-over happens once
+    int m_Entry = 0;        // raised by every entry that starts moves
 };
