@@ -5,7 +5,9 @@
 #include <string>
 
 #include "AutoPlayer.h"
+#include "FixturePlay.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "scenes/ScriptedPlay.h"
 #include "scenes/StageFromFile.h"
 
 namespace scenestest {
@@ -34,6 +36,28 @@ TEST_P(AllObstaclesPlayTest, APatientPlayerClearsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AllObstaclesPlayTest, testing::Values(1, 2, 3));
+
+// The same play as a script of swaps, as the game's command line runs it in the window.
+class AllObstaclesScriptTest : public ScenesFixture<engine::HeadlessBackend> {
+  protected:
+    AllObstaclesScriptTest() { screen->SetRecording(false); }
+    ~AllObstaclesScriptTest() override {
+        scenes::StageFromFile::Reset();
+        scenes::ScriptedPlay::Reset();
+    }
+};
+
+TEST_F(AllObstaclesScriptTest, FiveScriptedSwapsClearIt) {
+    using Swap = scenes::ScriptedPlay::Swap;
+    const nlohmann::json state = PlayFixtureStage(
+        eng, data.path(), "obstacles_all.json", 1,
+        {Swap{6, 8, 6, 7}, Swap{5, 8, 5, 7}, Swap{5, 8, 5, 7}, Swap{4, 8, 4, 7}, Swap{4, 8, 3, 8}});
+    ASSERT_FALSE(state.is_discarded()) << "no state written";
+    EXPECT_EQ(state["matchState"], "GameClear");
+    EXPECT_EQ(state["failType"], "None");
+    for (const auto& goal : state["missions"])
+        EXPECT_EQ(goal["count"], 0) << goal["kind"];
+}
 
 }  // namespace
 }  // namespace scenestest
