@@ -39,6 +39,12 @@ void StageItem::Init(const ::StageData* data) {
         gameObject().SetActive(false);
         return;
     }
+    // A row recycled by a scroll while its stars still come: the display belongs to the stage shown
+    // so far and ends before the button takes another.
+    if (m_starShowing && data->StageNum != StageData.StageNum) {
+        StopTask(m_starTask);
+        FinishStarDisplay();
+    }
     StageData = *data;
     Apply();
 }
@@ -90,7 +96,7 @@ void StageItem::StarDisplay(int starCount) {
     if (isNextPlayButtonClick)
         NowPlay(old);
     else
-        StartTask(IStarDisplay(old));
+        m_starTask = StartTask(IStarDisplay(old));
 }
 
 void StageItem::NowPlay(int startStar) {
@@ -116,8 +122,10 @@ void StageItem::OpenGoldBox() {
 }
 
 void StageItem::OnDisable() {
-    // A star display cut short (its row recycled, the map hidden) still reopens the input, pays the
-    // box and opens the next stage.
+    FinishStarDisplay();  // the map was hidden mid-display
+}
+
+void StageItem::FinishStarDisplay() {
     if (!m_starShowing)
         return;
     m_starShowing = false;

@@ -54,7 +54,10 @@ class StageItem : public engine::Component {
     engine::Task IStarDisplay(int startStar);
     void ShowStar(size_t index, bool shown);
     void OpenGoldBox();
+    // A star display cut short still reopens the input, pays the box and opens the next stage.
+    void FinishStarDisplay();
 
     bool m_starShowing = false;  // a slow star display is under way
-    int m_pendingGold = 0;       // a box opened by the display, not yet handed over
+    engine::TaskHandle m_starTask;
+    int m_pendingGold = 0;  // a box opened by the display, not yet handed over
 };

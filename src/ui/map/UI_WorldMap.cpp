@@ -80,6 +80,9 @@ void UI_WorldMap::StartUI() {
     MyDataSetting();
     if (WorldMapUI::instance)
         WorldMapUI::instance->AdCoinSetting();
+    // It holds for this entry only: a replay left by its next-stage button opens no stage, so nothing
+    // else would clear it and every later entry would skip its pop-ups.
+    isNextLevel = false;
 }
 
 void UI_WorldMap::MyDataSetting() {

@@ -286,3 +286,53 @@ TEST(WorldMapEntryTest, AtMostOnePopUpInOrder) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The player flicks the map while the stars of a first clear come: the played stage's row is
+// recycled for another stage, and the display still pays the played stage's box, not the other's.
+TEST_F(StageMapTest, AStarDisplayWhoseRowIsRecycledPaysItsOwnStage) {
+    TableDataManager::Instance()->m_GoldBoxStage = {{1, 40, 200}, {2, 72, 999}};
+    record().MyGold = 0;
+    engine::GameObject* view = stages->m_SpringPnael;
+    const engine::Vec3 top = view->transform().LocalPosition();
+    Open(39);
+    StageItem* played = Button(40);
+    ASSERT_NE(played, nullptr);
+    stages->nowplaystage = 39;
+    stages->IsNewStageClear = true;
+    RecordBest(40, 3);
+    manager->SetGameState(GAMESTATE::ThreeMatch);
+    stages->rewardstar = 3;
+    manager->SetGameState(GAMESTATE::WorldMap);
+    Run(5);
+    ASSERT_FALSE(manager->IsTouch) << "no slow display to cut short";
+    engine::UISpringPanel::Begin(*view, top + engine::Vec3{0, 17 * 200, 0}, 0);
+    Run(3);
+    ASSERT_NE(played->StageData.StageNum, 40) << "the row was not recycled";
+    Run(120);
+    EXPECT_EQ(record().MyGold, 200);
+    EXPECT_TRUE(stages->Entry(40)->isGoldBoxOpen);
+    EXPECT_FALSE(stages->Entry(72)->isGoldBoxOpen);
+    EXPECT_EQ(stages->TotalnowStage, 40);
+    EXPECT_TRUE(manager->IsTouch);
+}
+
+// The next-stage button sets the flag that skips the map's entry pop-ups; it holds for one entry,
+// also when the stage replayed opened nothing.
+TEST_F(StageMapTest, TheNextStageFlagHoldsForOneEntry) {
+    Open(5);
+    RecordBest(3, 3);
+    stages->nowplaystage = 2;
+    manager->SetGameState(GAMESTATE::ThreeMatch);
+    stages->rewardstar = 3;
+    StageItem::isNextPlayButtonClick = true;
+    map->isNextLevel = true;
+    manager->SetGameState(GAMESTATE::WorldMap);
+    Run(40);
+    EXPECT_FALSE(map->isNextLevel);
+}
+
+}  // namespace
+}  // namespace uitest
