@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/scroll/UIScrollView.h"
 #include "engine/ui/scroll/UISpringPanel.h"
 #include "engine/ui/scroll/UIWrapContent.h"
 #include "foundation/sound/SoundManager.h"
@@ -150,6 +151,16 @@ void StageItemManager::MyPostionSetting() {
         m_hasPanelRest = true;
         m_panelRestY = m_SpringPnael->transform().LocalPosition().y;
     }
+    // The gap of the lift counts as content, or the first touch would spring the list back up into it.
+    if (auto* scroll = m_SpringPnael->GetComponent<engine::UIScrollView>())
+        scroll->boundsProvider = [wrap = engine::Ref<engine::UIWrapContent>(m_WrapContent),
+                                  a](engine::Rect& out) {
+            engine::UIWrapContent* w = wrap.Get();
+            if (!w || !w->ContentBounds(out))
+                return false;
+            out.height += a;
+            return true;
+        };
     const float scrolled = m_SpringPnael->transform().LocalPosition().y - m_panelRestY;
     const float restTop = panel ? panel->clipRect.y + panel->clipRect.height + scrolled : h * 0.5f;
     m_WrapContent->transform().SetLocalPosition({0, restTop - s * 0.5f - a, 0});

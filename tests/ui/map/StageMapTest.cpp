@@ -7,6 +7,7 @@
 #include "../UiFixture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/scroll/UIScrollView.h"
 #include "engine/ui/scroll/UISpringPanel.h"
 #include "ui/StageItemManager.h"
 #include "ui/kit/UiKit.h"
@@ -332,6 +333,30 @@ TEST_F(StageMapTest, TheNextStageFlagHoldsForOneEntry) {
     manager->SetGameState(GAMESTATE::WorldMap);
     Run(40);
     EXPECT_FALSE(map->isNextLevel);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// While few stages are open the list hangs lower; a touch on the map keeps it there.
+TEST_F(StageMapTest, AFewStagesMapKeepsItsLiftThroughATouch) {
+    for (const int cleared : {0, 40}) {
+        SCOPED_TRACE(cleared);
+        Open(cleared);
+        Run(60);
+        engine::GameObject* view = stages->m_SpringPnael;
+        auto* scroll = view->GetComponent<engine::UIScrollView>();
+        ASSERT_NE(scroll, nullptr);
+        const float before = view->transform().LocalPosition().y;
+        engine::PointerEvent press{};
+        scroll->Press(press);
+        scroll->Release(press);
+        Run(60);
+        EXPECT_NEAR(view->transform().LocalPosition().y, before, 0.5f);
+    }
 }
 
 }  // namespace

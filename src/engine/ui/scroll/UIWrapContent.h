@@ -41,6 +41,9 @@ class UIWrapContent : public Component {
 
     void Start() override;
     void LateUpdate() override;
+    // The rows' extent in the scroll panel's space (what the scroll view keeps inside the view by
+    // default); false while the list is unbounded or has no panel.
+    bool ContentBounds(Rect& out);
 
   private:
     bool Horizontal() const;
@@ -49,7 +52,6 @@ class UIWrapContent : public Component {
     UIScrollView* Scroll();
     void LayOut(std::vector<Transform*> rows);
     void UpdateItem(Transform& row, int wrapIndex);
-    bool ContentBounds(Rect& out);
 
     Ref<UIScrollView> m_scroll;
 };
