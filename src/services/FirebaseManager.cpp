@@ -311,8 +311,9 @@ void FirebaseManager::Write(std::string_view service, std::string_view name, con
         {"time", DateTimeText::Format(Now())}, {"service", service}, {"event", name}, {"params", params}};
     std::ofstream out(path, std::ios::app | std::ios::binary);
     if (out)
-        out << line.dump() << '\n';
-    out.close();  // one line at a time on disk
+        out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+            << '\n';  // text may be bad UTF-8
+    out.close();      // one line at a time on disk
     if (!out) {
         WriteFailed("cannot write " + path.string());
         return;

@@ -154,8 +154,17 @@ void UI_ThreeMatch::OnEnable() {
     ShowTopBanner();
 }
 
+void UI_ThreeMatch::StopMoveCountAni() {
+    // Killed without completing: an announcement of the last attempt must not hand its moves on.
+    if (!m_moveCountAni)
+        return;
+    engine::Tweens::KillTarget(m_moveCountAni);
+    m_moveCountAni->SetActive(false);
+}
+
 void UI_ThreeMatch::OnDisable() {
     ClearMissionItemAnim();
+    StopMoveCountAni();
     m_bannerPending = false;  // the owner's tasks stop with it
     if (AdManager* ads = AdManager::Instance())
         ads->Banner_Top_Hide();
@@ -235,6 +244,7 @@ void UI_ThreeMatch::UI_Init() {
     WarmFonts();
     m_cashUseCnt.fill(0);
     const bool bannerPending = m_bannerPending;
+    ClearMissionItemAnim();  // stops the display's tasks too
     StopAllTasks();
     // A stage start stops the display's tasks; the banner's retry is not the stage's, it goes on.
     if (bannerPending)
@@ -244,10 +254,9 @@ void UI_ThreeMatch::UI_Init() {
          {static_cast<engine::Component*>(m_comboBanner), static_cast<engine::Component*>(m_bonusBanner)})
         if (banner)
             banner->gameObject().SetActive(false);
-    for (engine::GameObject* obj : {m_stageClear, m_moveCountAni})
-        if (obj)
-            obj->SetActive(false);
-    ClearMissionItemAnim();
+    StopMoveCountAni();
+    if (m_stageClear)
+        m_stageClear->SetActive(false);
     MovesAnimationSetting(false);
     if (m_moveLabel) {
         engine::Tweens::KillTarget(m_moveLabel->transform());
@@ -497,7 +506,7 @@ void UI_ThreeMatch::MoveCountAni(int conut, std::function<void()> endCall) {
     }
     engine::GameObject* obj = m_moveCountAni;
     engine::Transform& t = obj->transform();
-    engine::Tweens::KillTarget(t, true);  // an earlier gain still showing ends (and calls back) first
+    engine::Tweens::KillTarget(obj, true);  // an earlier gain still showing ends (and calls back) first
     if (m_moveCountLable)
         m_moveCountLable->text = "+" + std::to_string(conut);
     obj->SetActive(true);
@@ -637,7 +646,8 @@ void UI_ThreeMatch::ComboText(int combo) {
         }
         m_comboBanner->gameObject().SetActive(true);
         Pulse(&m_comboBanner->gameObject(), 1.3f, 0.15f, 0.1f);
-        StartTask(Co_HideAfter(&m_comboBanner->gameObject(), kComboBannerSeconds));
+        StopTask(m_comboHide);  // a banner shown again stays its full time
+        m_comboHide = StartTask(Co_HideAfter(&m_comboBanner->gameObject(), kComboBannerSeconds));
     }
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayEffect(ComboVoice(combo));
@@ -647,7 +657,8 @@ void UI_ThreeMatch::BonusTime() {
     if (!m_bonusBanner)
         return;
     m_bonusBanner->gameObject().SetActive(true);
-    StartTask(Co_HideAfter(&m_bonusBanner->gameObject(), kBonusBannerSeconds));
+    StopTask(m_bonusHide);
+    m_bonusHide = StartTask(Co_HideAfter(&m_bonusBanner->gameObject(), kBonusBannerSeconds));
 }
 
 engine::Task UI_ThreeMatch::Co_HideAfter(engine::GameObject* obj, float seconds) {

@@ -168,6 +168,9 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
     engine::Task Co_StageClearEvent(std::function<void()> done);
     engine::Task Co_MoveWarningSound();
     engine::Task Co_HideAfter(engine::GameObject* obj, float seconds);
+    void StopMoveCountAni();
+    engine::TaskHandle m_comboHide;
+    engine::TaskHandle m_bonusHide;
     void LayoutGoals(size_t shown);
     void ShowGaugeFill();
     static void SetGoalCount(GoalWidget& widget, int count, bool hit);

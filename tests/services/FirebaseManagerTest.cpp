@@ -71,6 +71,10 @@ TEST_F(FirebaseManagerTest, EventsCarryTheirNamesAndParameters) {
          "Gold_Use",
          {{"Stage", 21}, {"Continu", 900}}},
         {[](FirebaseManager& f) { f.LogDayCounter(5, 40); }, "Day_Counter", {{"Day", 5}, {"Stage", 40}}},
+        // A name that is not UTF-8 (a broken text row) is written with a replacement character.
+        {[](FirebaseManager& f) { f.LogEvent_UseGold(3, "bad\xff", 10); },
+         "Gold_Use",
+         {{"Stage", 3}, {"bad\xef\xbf\xbd", 10}}},
         {[](FirebaseManager& f) { f.LogScreen("ThreeMatch Screen ", 7); },
          "screen_view",
          {{"screen_name", "ThreeMatch Screen "}, {"screen_class", "Stage_00007"}}},

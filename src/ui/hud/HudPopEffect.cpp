@@ -17,7 +17,7 @@ engine::Task HudPopEffect::Co_Play() {
     for (engine::UIWidget* w : widgets)
         w->alpha = 1;
     engine::Transform& t = transform();
-    const engine::Vec3 scale = t.LocalScale();
+    const engine::Vec3 scale = m_scale;
     t.SetLocalScale(scale * 0.2f);
     engine::Tweens::Scale(t, scale, m_popSeconds).SetEase(engine::Ease::OutBack).SetLink(&gameObject());
     co_await engine::Seconds{m_popSeconds + m_holdSeconds};

@@ -225,4 +225,33 @@ TEST_F(UI_ThreeMatchTest, FloatingPointsTakeTheirColourAndGoBack) {
     }
 }
 
+// Pooled and timed display pieces across a stage start: the warning pops to its own size, an added-moves
+// announcement of the last attempt hands nothing on, a combo banner shown again stays its full time.
+TEST_F(UI_ThreeMatchTest, TimedPiecesKeepTheirSizeAndTheirAttempt) {
+    for (int showing = 0; showing < 2; ++showing) {
+        game->MoveWarning();
+        Run(kFps / 2);
+        for (engine::GameObject* copy : pool->Copies(&HudBuilder::MoveWarningTemplate())) {
+            if (copy->ActiveSelf()) {
+                EXPECT_NEAR(copy->transform().LocalScale().x, 1.0f, 0.01f) << "showing " << showing;
+            }
+        }
+        Run(3 * kFps);
+    }
+
+    int handedOn = 0;
+    game->MoveCountAni(5, [&] { ++handedOn; });
+    Run(10);
+    game->UI_Init();  // a replay
+    Run(kFps);
+    EXPECT_EQ(handedOn, 0) << "the last attempt's moves reached the new one";
+    EXPECT_FALSE(game->m_moveCountAni->ActiveSelf());
+
+    game->ComboText(4);
+    Run(kFps * 6 / 10);
+    game->ComboText(5);
+    Run(kFps / 2);
+    EXPECT_TRUE(game->m_comboBanner->gameObject().ActiveSelf()) << "hidden by the first banner's timer";
+}
+
 }  // namespace
