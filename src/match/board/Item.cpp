@@ -62,6 +62,8 @@ void Item::Init(Board* board, ItemType type, ColorType color) {
     transform().SetLocalScale(engine::Vec3::One());
     if (m_SpriteRender && &m_SpriteRender->gameObject() != &gameObject())
         m_SpriteRender->transform().SetLocalPosition({0, 0, 0});
+    if (m_SpriteRender)
+        m_SpriteRender->color = engine::Color::White();  // a fade cut short must not come back from the pool
     StopAllTasks();
     if (color == ColorType::Rnd)
         SetColorRandom();

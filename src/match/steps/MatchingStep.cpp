@@ -32,6 +32,15 @@ bool IsJellyMon(const Item* piece) {
     return piece && piece->m_ItemType == ItemType::JellyMon;
 }
 
+// The match's cells once each: a run partner that is also a square cell is listed twice.
+std::vector<Board*> Distinct(const std::vector<Board*>& cells) {
+    std::vector<Board*> once;
+    for (Board* b : cells)
+        if (std::find(once.begin(), once.end(), b) == once.end())
+            once.push_back(b);
+    return once;
+}
+
 // A copy's way into the merge: it swells to 1.5 at once, then from 0.15 s flies to `to` while it
 // scales to `endScale` (all linear).
 struct CopyFlight {
@@ -266,7 +275,7 @@ void MatchingStep::JellyMonEat(Item& monster, JellyMonEater& eater) {
     eater.Animation_play();
     SetJellyMonCheck();
     std::vector<Item*> copies;
-    for (Board* b : list_x) {
+    for (Board* b : Distinct(list_x)) {
         Item* piece = b->m_item;
         if (!piece || !b->IsNowItemDrop() || IsJellyMon(piece))
             continue;
@@ -279,11 +288,12 @@ void MatchingStep::JellyMonEat(Item& monster, JellyMonEater& eater) {
 }
 
 void MatchingStep::SetJellyMonCheck() {
+    const std::vector<Board*> cells = Distinct(list_x);
     const auto monsters =
-        std::count_if(list_x.begin(), list_x.end(), [](const Board* b) { return IsJellyMon(b->m_item); });
+        std::count_if(cells.begin(), cells.end(), [](const Board* b) { return IsJellyMon(b->m_item); });
     if (monsters < kJellyMonRecolour)
         return;
-    for (Board* b : list_x)
+    for (Board* b : cells)
         if (IsJellyMon(b->m_item))
             b->m_item->SetColorRandomOther();
 }

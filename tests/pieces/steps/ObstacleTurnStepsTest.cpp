@@ -277,5 +277,52 @@ TEST_F(ObstacleTurnStepsTest, ColourChangerCellsRecolourTheirPieceEachTurn) {
     }
 }
 
+// A stage restarted while chameleons fade or colour-changer cells spin: the new board takes its
+// pieces back from the pool at once, and nothing of the old turn may change them.
+TEST_F(ObstacleTurnStepsTest, ARestartMidTurnLeavesTheNewBoardsPiecesAlone) {
+    struct Case {
+        const char* name;
+        ItemType kind;
+        bool changer;
+        int frames;  // into the turn when the stage restarts
+    } cases[] = {
+        {"chameleon fading", ItemType::Chameleon, false, 2},
+        {"colour changer spinning", ItemType::Normal, true, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board::ResetStatics();
+        Item* piece = Swap<Item>(c.kind, ColorType::RED, 4, 4);
+        ASSERT_NE(piece, nullptr);
+        if (c.changer)
+            Cell(4, 4)->GenPanel(PanelType::MagicColor, 1, 0, "");
+        BaseStep::isItemStep = true;
+        match->SetStep(c.changer ? StepType::MagicColor : StepType::Chameleon);
+        for (int f = 0; f < c.frames; ++f)
+            eng.Step();
+        ++match->m_attempt;
+        ObjectPool::Instance()->Restore_All();
+        match->SetStep(StepType::Wait);
+        std::vector<Item*> fresh;
+        for (Board* cell : match->m_ListBoard) {
+            cell->m_item = nullptr;
+            fresh.push_back(cell->GenItem(c.kind, ColorType::BLUE, false, false));
+        }
+        for (int f = 0; f < 2 * kSecond; ++f)
+            eng.Step();
+        for (Item* p : fresh) {
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->m_Color, ColorType::BLUE);
+            if (p->m_SpriteRender) {
+                EXPECT_EQ(p->m_SpriteRender->color.a, 1.f) << "a see-through piece came back from the pool";
+            }
+            EXPECT_NEAR(p->transform().LocalScale().x, 1.f, 0.01f);
+        }
+        for (Board* cell : match->m_ListBoard)
+            Swap<Item>(ItemType::Normal, ColorType::RED, cell->X, cell->Y);
+        Cell(4, 4)->PanelDestroy();
+    }
+}
+
 }  // namespace
 }  // namespace obstacletest

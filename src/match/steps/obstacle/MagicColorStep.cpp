@@ -55,7 +55,11 @@ void MagicColorStep::MagicColorAbility(Board* cell, std::function<void()> comple
     seq.Insert(0, Spin(look, -360, engine::Ease::OutCirc));
     if (panelLook)
         seq.Insert(0, Spin(*panelLook, -360, engine::Ease::OutCirc));
-    seq.AppendCallback([piece] {
+    MatchManager* match = m_MatchMgr;
+    const int attempt = match->m_attempt;
+    seq.AppendCallback([piece, match, attempt] {
+        if (match->m_attempt != attempt)
+            return;  // a restart: the piece may already belong to the new board
         PlaySound("mcolor");
         if (EffectDispenser* effects = EffectDispenser::Current())
             effects->SwitchEffect(&piece->gameObject());
@@ -66,8 +70,6 @@ void MagicColorStep::MagicColorAbility(Board* cell, std::function<void()> comple
     seq.Insert(kHalfSeconds, Spin(look, 360, engine::Ease::InCirc));
     if (panelLook)
         seq.Insert(kHalfSeconds, Spin(*panelLook, 360, engine::Ease::InCirc));
-    MatchManager* match = m_MatchMgr;
-    const int attempt = match->m_attempt;
     seq.OnComplete([=] {
         if (match->m_attempt == attempt) {
             piece->transform().SetLocalScale(engine::Vec3::One());

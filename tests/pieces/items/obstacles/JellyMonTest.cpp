@@ -378,3 +378,24 @@ TEST_F(JellyMonTest, CopiesTakeTheCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run with a square under it lists the shared cells twice; the monster eats each piece once.
+TEST_F(JellyMonTest, ASquareAndARunAreEatenPieceByPiece) {
+    const ColorType colours[] = {ColorType::YELLOW, ColorType::GREEN, ColorType::BLUE};
+    for (Board* cell : match->m_ListBoard)
+        Piece(ItemType::Normal, colours[(cell->X + 2 * cell->Y) % 3], cell->X, cell->Y);
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+        Piece(ItemType::Normal, ColorType::RED, x, y);
+    JellyMon* mon = Monster(2, 0, ColorType::RED, 0);
+    for (Board* cell : match->m_ListBoard)
+        cell->IsMatchingCheck = false;
+    At(0, 0)->IsMatchingCheck = true;
+    step.m_MatchMgr = match;
+    step.CheckMatchCondition(match->m_ListBoard);
+    EXPECT_EQ(mon->m_EatCnt, 4);
+    Frames(60);
+}
+
+}  // namespace
