@@ -251,7 +251,8 @@ void UI_ThreeMatch::UI_Init() {
         StartTask(Co_Banner());
     JellyMon_Select(false);
     for (engine::Component* banner :
-         {static_cast<engine::Component*>(m_comboBanner), static_cast<engine::Component*>(m_bonusBanner)})
+         {static_cast<engine::Component*>(m_comboBanner), static_cast<engine::Component*>(m_bonusBanner),
+          static_cast<engine::Component*>(m_shuffleBanner)})
         if (banner)
             banner->gameObject().SetActive(false);
     StopMoveCountAni();
@@ -659,6 +660,15 @@ void UI_ThreeMatch::BonusTime() {
     m_bonusBanner->gameObject().SetActive(true);
     StopTask(m_bonusHide);
     m_bonusHide = StartTask(Co_HideAfter(&m_bonusBanner->gameObject(), kBonusBannerSeconds));
+}
+
+void UI_ThreeMatch::ShufflingText() {
+    if (!m_shuffleBanner)
+        return;
+    m_shuffleBanner->gameObject().SetActive(true);
+    Pulse(&m_shuffleBanner->gameObject(), 1.2f, 0.15f, 0.1f);
+    StopTask(m_shuffleHide);
+    m_shuffleHide = StartTask(Co_HideAfter(&m_shuffleBanner->gameObject(), kShuffleBannerSeconds));
 }
 
 engine::Task UI_ThreeMatch::Co_HideAfter(engine::GameObject* obj, float seconds) {

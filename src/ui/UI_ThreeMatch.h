@@ -72,6 +72,7 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
     std::vector<ScoreTextSettting> m_ScoreTextSetting;
     engine::UILabel* m_comboBanner = nullptr;  // hidden until a combo of 4 or more
     engine::UILabel* m_bonusBanner = nullptr;
+    engine::UILabel* m_shuffleBanner = nullptr;    // "no move left, shuffling"
     engine::GameObject* m_moveCountAni = nullptr;  // announces added moves
     engine::UILabel* m_moveCountLable = nullptr;   // "+n"
     engine::GameObject* m_stageClear = nullptr;    // the stage-clear animation object
@@ -138,11 +139,13 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
     int CashUseCount(int index) const override;
     // The board cover and the jelly monster's hint together.
     void JellyMon_Select(bool show) override;
+    void ShufflingText() override;
 
     // Seconds the banners and the clear animation stay up.
     static constexpr float kBonusBannerSeconds = 1.1f;
     static constexpr float kStageClearSeconds = 1.5f;
     static constexpr float kComboBannerSeconds = 1.0f;
+    static constexpr float kShuffleBannerSeconds = 1.5f;
     // The voice of a combo banner; empty below 4.
     static std::string ComboVoice(int combo);
     // Whether the move counter shows the low-moves look (red, fast).
@@ -171,6 +174,7 @@ class UI_ThreeMatch : public SceneInstance<UI_ThreeMatch, UI_Base>, public InGam
     void StopMoveCountAni();
     engine::TaskHandle m_comboHide;
     engine::TaskHandle m_bonusHide;
+    engine::TaskHandle m_shuffleHide;
     void LayoutGoals(size_t shown);
     void ShowGaugeFill();
     static void SetGoalCount(GoalWidget& widget, int count, bool hit);

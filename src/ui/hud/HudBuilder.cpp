@@ -25,6 +25,7 @@ constexpr int kTextMoves = 352;
 constexpr int kTextComboFirst = 340;
 constexpr int kTextBonusTime = 347;
 constexpr int kTextStageClear = 348;
+constexpr int kTextShuffle = 346;
 constexpr int kTextFiveMoves = 370;
 constexpr int kTextJellyMonDrop = 580;
 
@@ -47,9 +48,9 @@ engine::GameObject* Ui(engine::Scene& scene, const std::string& name, engine::Ga
 
 // A hidden banner in the middle of the board with a text id.
 engine::UILabel* Banner(engine::Scene& scene, engine::GameObject* root, const char* name, int textId,
-                        engine::Vec3 at) {
+                        engine::Vec3 at, int fontSize = 64) {
     engine::GameObject* obj = Ui(scene, name, root, at);
-    engine::UILabel* label = uikit::AddTextLabel(obj, textId, 64, {620, 90}, 20, kBanner);
+    engine::UILabel* label = uikit::AddTextLabel(obj, textId, fontSize, {620, 90}, 20, kBanner);
     obj->SetActive(false);
     return label;
 }
@@ -138,6 +139,7 @@ void BuildGoals(engine::Scene& scene, engine::GameObject* top, UI_ThreeMatch& ga
 void BuildBanners(engine::Scene& scene, engine::GameObject* root, UI_ThreeMatch& game) {
     game.m_comboBanner = Banner(scene, root, "ComboBanner", kTextComboFirst, {0, 120, 0});
     game.m_bonusBanner = Banner(scene, root, "BonusBanner", kTextBonusTime, {0, 0, 0});
+    game.m_shuffleBanner = Banner(scene, root, "ShuffleBanner", kTextShuffle, {0, 0, 0}, 36);
     game.m_stageClear = &Banner(scene, root, "StageClear", kTextStageClear, {0, 60, 0})->gameObject();
     game.m_moveCountAni = Ui(scene, "MoveGain", root, {-205, 392, 0});
     game.m_moveCountLable = uikit::AddLabel(game.m_moveCountAni, 40, {140, 50}, 21, kCaption);

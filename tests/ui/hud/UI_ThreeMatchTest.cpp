@@ -254,4 +254,18 @@ TEST_F(UI_ThreeMatchTest, TimedPiecesKeepTheirSizeAndTheirAttempt) {
     EXPECT_TRUE(game->m_comboBanner->gameObject().ActiveSelf()) << "hidden by the first banner's timer";
 }
 
+// A shuffle shows its banner for a moment; a stage start takes it away at once.
+TEST_F(UI_ThreeMatchTest, TheShuffleBannerShowsForAMoment) {
+    ASSERT_NE(game->m_shuffleBanner, nullptr);
+    EXPECT_FALSE(game->m_shuffleBanner->gameObject().ActiveSelf());
+    game->ShufflingText();
+    EXPECT_TRUE(game->m_shuffleBanner->gameObject().ActiveSelf());
+    EXPECT_FALSE(game->m_shuffleBanner->text.empty());
+    Run(static_cast<int>(UI_ThreeMatch::kShuffleBannerSeconds * kFps) + 5);
+    EXPECT_FALSE(game->m_shuffleBanner->gameObject().ActiveSelf());
+    game->ShufflingText();
+    game->UI_Init();
+    EXPECT_FALSE(game->m_shuffleBanner->gameObject().ActiveSelf());
+}
+
 }  // namespace
