@@ -82,6 +82,7 @@ bool PlayerAssetManager::ChangeBalance(int GameData::*field, const char* key, co
         return false;
     data->*field = ClampToInt(change(data->*field));
     SecurityPlayerPrefs::SetInt(key, data->*field);
+    SecurityPlayerPrefs::Save();  // a spend or a reward must outlive a kill of the game
     if (uiUpdate)
         OnAssetsChanged().Raise();
     return true;
@@ -229,6 +230,7 @@ bool PlayerAssetManager::ChangeItem(int itemIdx, const Change& change) {
         return false;
     *slot = ClampToInt(change(*slot));
     SecurityPlayerPrefs::SetInt(kItemKeyPrefix + std::to_string(itemIdx), *slot);
+    SecurityPlayerPrefs::Save();
     if (const auto& refresh = OnItemChanged())
         refresh(itemIdx);
     return true;

@@ -166,6 +166,9 @@ void GameResultWindow::Bookkeeping() {
     GameManager* gm = GameManager::Instance();
     StageSaveData sd = gm ? gm->m_GameData.SSD_GetData(stage) : StageSaveData{};
     m_bestScore = sd.BestScore;
+    // A lost stage record must not pay the stars the best-star list still shows.
+    if (gm)
+        sd.BestStartCnt = std::max(sd.BestStartCnt, gm->m_GameData.GetBestStarCount(stage));
     m_beforeStarCnt = sd.BestStartCnt;
     // A clear has at least one star; each threshold counts on its own.
     const std::int64_t score = m_nowScore;
@@ -180,7 +183,6 @@ void GameResultWindow::Bookkeeping() {
     if (gm) {
         gm->m_GameData.SSD_Save(stage, sd);
         gm->m_GameData.SetBestStarCount(stage, sd.BestStartCnt, false);
-        SecurityPlayerPrefs::Save();
         if (gm->m_GameData.MyBestScore < m_nowScore)
             gm->GPGS_LeaderBoardUpdate(0, m_nowScore);
     }
@@ -190,6 +192,9 @@ void GameResultWindow::Bookkeeping() {
         m_reservesCoinLabel->text = ReserveText(m_bookedReserves);
     rewardachive();
     NextStageSetting();
+    // One write for the record and what it pays: written before the rewards, a kill in between kept
+    // the stars on disk and lost their coins for good.
+    SecurityPlayerPrefs::Save();
 }
 
 void GameResultWindow::rewardachive() {

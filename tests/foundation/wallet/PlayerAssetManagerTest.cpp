@@ -69,7 +69,8 @@ TEST_F(WalletFixture, WalletEveryChangeIsStoredAtOnceAndRefreshesTheMapOnce) {
 
             EXPECT_EQ(record().*c.field, c.after);
             EXPECT_EQ(Stored(c.key), c.after) << "the value after the floor or cap is stored";
-            EXPECT_TRUE(eng.settings().HasUnsavedChanges()) << "stored, but not flushed";
+            EXPECT_FALSE(eng.settings().HasUnsavedChanges())
+                << "on disk at once: a kill of the game loses nothing";
             EXPECT_EQ(mapRefreshes, uiUpdate ? 1 : 0);
             EXPECT_TRUE(toolRefreshes.empty());
         }
@@ -100,6 +101,7 @@ TEST_F(WalletFixture, PlayerAssetManagerToolsChangeOnlyForAGoodIndex) {
     EXPECT_EQ(Stored("MyItem0"), 7);
     EXPECT_TRUE(wallet().UpdateItem(2, 9));
     EXPECT_EQ(Stored("MyItem2"), 9);
+    EXPECT_FALSE(eng.settings().HasUnsavedChanges()) << "a tool used is on disk at once";
     EXPECT_EQ(toolRefreshes, (std::vector<int>{1, 0, 2})) << "one button refresh per change";
     EXPECT_EQ(mapRefreshes, 0);
 

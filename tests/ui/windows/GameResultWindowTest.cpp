@@ -54,11 +54,14 @@ class GameResultWindowTest : public uitest::UiFixture {
         for (int i = 0; i < frames; ++i)
             eng.Step();
     }
-    void Clear(int score, int bestStarsBefore) {
+    // A clear of stage 4 whose record showed `bestStarsBefore`; a lost stage record keeps only the
+    // best-star list.
+    void Clear(int score, int bestStarsBefore, bool recordLost = false) {
         StageSaveData sd;
-        sd.BestStartCnt = bestStarsBefore;
-        sd.BestScore = bestStarsBefore > 0 ? 100 : 0;
+        sd.BestStartCnt = recordLost ? 0 : bestStarsBefore;
+        sd.BestScore = bestStarsBefore > 0 && !recordLost ? 100 : 0;
         record().SSD_Save(kStage, sd);
+        record().BestStars[kStage] = bestStarsBefore;
         match->GameScore = score;
         ++match->m_attempt;
         window->Open();
@@ -102,6 +105,12 @@ TEST_F(GameResultWindowTest, PaysOnlyForStarsAboveTheOldBest) {
         EXPECT_EQ(Enabled(window->m_adItemBtn), c.coins > 0);
         window->gameObject().SetActive(false);
     }
+    const int coins0 = wallet.GetCoin(), stars0 = wallet.GetStar();
+    Clear(950, 3, true);
+    EXPECT_EQ(wallet.GetCoin(), coins0) << "a lost stage record paid its stars again";
+    EXPECT_EQ(wallet.GetStar(), stars0);
+    EXPECT_EQ(record().SSD_GetData(kStage).BestStartCnt, 3);
+    EXPECT_FALSE(eng.settings().HasUnsavedChanges()) << "the record and its rewards are on disk together";
 }
 
 // Opening again for the same play, or pressing next twice, books and acts once.
