@@ -154,10 +154,12 @@ void GameData::LoadData_PlayerPrefs(bool isGoogleSave) {
     CurrentStage = Prefs::GetInt("CurrentStage", 0);
     FreeRewardnowindex = Prefs::GetInt("FreeRewardnowindex", 0);
 
-    // Every tool starts with two on the first run.
+    // Every tool starts with two on the first run; a count already stored (the first-run mark was
+    // lost, not the tools) stays.
     if (GamePlayFirst)
         for (int i = 0; i < kToolCount; ++i)
-            Prefs::SetInt(ToolKey("MyItem", i), 2);
+            if (Prefs::GetSecurityValue(ToolKey("MyItem", i)).empty())
+                Prefs::SetInt(ToolKey("MyItem", i), 2);
     MyItemCnt.clear();
     for (int i = 0; i < kToolCount; ++i)
         MyItemCnt.push_back(Prefs::GetInt(ToolKey("MyItem", i), 0));

@@ -167,6 +167,10 @@ void WindowManager::BackKey() {
             m_skipTutorial();
         return;
     }
+    // An ad on screen has the player's attention: the window under it must not give up, close or
+    // show a second ad while it plays.
+    if (WindowAds::IsShowAd())
+        return;
     const GameManager* gm = GameManager::Instance();
     if (!gm || !gm->IsTouch)
         return;
@@ -208,6 +212,10 @@ void WindowManager::ApplicationResumed() {
     if (CurrentScreen() == GAMESTATE::ThreeMatch) {
         const MatchManager* match = MatchManager::Instance();
         if ((m_isTutorial && m_isTutorial()) || !match || match->m_MatchState != MatchState::Playing)
+            return;
+        // Mid-cascade the pause would stand over a stage that goes on and may end under it (the
+        // back key's rule): the player comes back to a board that settles by itself.
+        if (match->m_StepType != StepType::Wait || match->isSwitching)
             return;
         if (!WindowAds::IsInterstitial()) {
             Open(WindowIds::pause_window);

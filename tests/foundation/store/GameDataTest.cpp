@@ -29,6 +29,16 @@ TEST_F(GameDataTest, FirstLoadOnAFreshStore) {
     EXPECT_FALSE(d.LoginChk);
     // The first run stores the two tools at once.
     EXPECT_EQ(Prefs::GetInt("MyItem1", 0), 2);
+
+    // A store that lost only its first-run mark keeps the tools it holds.
+    Prefs::SetInt("MyItem0", 40);
+    Prefs::SetInt("MyItem2", 0);
+    Prefs::DeleteKey("MyItem1");
+    Prefs::DeleteKey("GamePalyFirst");
+    GameData again;
+    again.LoadData_PlayerPrefs(false);
+    EXPECT_TRUE(again.GamePlayFirst);
+    EXPECT_EQ(again.MyItemCnt, (std::vector<int>{40, 2, 0}));
 }
 
 TEST_F(GameDataTest, LoadReadsEveryKeyIntoItsField) {

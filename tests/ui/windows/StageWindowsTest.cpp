@@ -14,10 +14,12 @@
 #include "ui/StageItemManager.h"
 #include "ui/windows/GameContinueWindow.h"
 #include "ui/windows/GameOverWindow.h"
+#include "ui/windows/GameResultWindow.h"
 #include "ui/windows/MissionWindow.h"
 #include "ui/windows/PauseWindow.h"
 #include "ui/windows/TwoButtonWindow.h"
 #include "ui/windows/anim/Banner.h"
+#include "ui/windows/templates/GameResultWindowTemplate.h"
 
 namespace {
 
@@ -404,6 +406,62 @@ TEST_F(StageWindowsTest, ButtonsDoNothingWhileInputIsBlocked) {
     Run(30);
     EXPECT_EQ(ok, 1);
     EXPECT_FALSE(one->IsOpen());
+}
+
+// The back key while an ad plays does nothing to the windows under it: the continue is not given up,
+// the goal window does not start play before its extra moves, the result window shows one ad.
+TEST_F(StageWindowsTest, TheBackKeyWaitsWhileAnAdPlays) {
+    bool adOnScreen = false;
+    WindowAds::Override().isShowAd = [&] { return adOnScreen; };
+    Ads(true);
+
+    match->m_MatchState = MatchState::PrepareGame;
+    match->m_CSD->limit_Move = 10;
+    ASSERT_TRUE(windows->OpenMissionWindow(*match->m_CSD));
+    windows->GetWindow<MissionWindow>(WindowIds::mission_window)->AdView();
+    ASSERT_TRUE(reward);
+    adOnScreen = true;
+    PressBack();
+    Run(30);
+    adOnScreen = false;
+    std::exchange(reward, nullptr)();
+    Run(120);
+    EXPECT_EQ(match->m_CSD->limit_Move, 13) << "the ad was watched and the moves lost";
+
+    GameContinueWindow* offer = OpenContinue(30, 1);
+    Run(20);
+    offer->Click_Continue();
+    ASSERT_TRUE(reward);
+    adOnScreen = true;
+    PressBack();
+    adOnScreen = false;
+    std::exchange(reward, nullptr)();
+    Run(30);
+    EXPECT_TRUE(Continued()) << "the ad was watched and the continue lost";
+    EXPECT_FALSE(windows->IsActive(WindowIds::game_over_window));
+
+    int shown = 0;
+    std::vector<std::function<void()>> ends;
+    WindowAds::Override().isInterstitial = [] { return true; };
+    WindowAds::Override().showInterstitial = [&](std::function<void()> end) {
+        ++shown;
+        adOnScreen = true;
+        ends.push_back(std::move(end));
+    };
+    WindowTemplates::Register(WindowTemplatePath(WindowIds::game_result_window),
+                              [](engine::GameObject& root) { windowtemplates::BuildGameResultWindow(root); });
+    auto* result = windows->Open<GameResultWindow>(WindowIds::game_result_window);
+    ASSERT_NE(result, nullptr);
+    Run(5);
+    result->m_aniEnd = true;
+    for (int i = 0; i < 3; ++i)
+        PressBack();
+    EXPECT_EQ(shown, 1) << "the back key stacked interstitials";
+    adOnScreen = false;
+    for (auto& end : ends)
+        end();
+    Run(30);
+    WindowTemplates::Unregister(WindowTemplatePath(WindowIds::game_result_window));
 }
 
 }  // namespace

@@ -217,10 +217,13 @@ TEST_F(WindowManagerTest, ComingBackFromTheBackgroundPausesPlayAfterADueIntersti
         bool adOnScreen, shopOpen, interstitialDue;
         bool pause;
         int interstitials;
+        StepType step = StepType::Wait;
     } cases[] = {
         {"play", GAMESTATE::ThreeMatch, MatchState::Playing, false, false, false, true, 0},
         {"play, interstitial due", GAMESTATE::ThreeMatch, MatchState::Playing, false, false, true, true, 1},
         {"cascade over", GAMESTATE::ThreeMatch, MatchState::GameClear, false, false, true, false, 0},
+        {"cascade under way", GAMESTATE::ThreeMatch, MatchState::Playing, false, false, false, false, 0,
+         StepType::Matching},
         {"ad on screen", GAMESTATE::ThreeMatch, MatchState::Playing, true, false, true, false, 0},
         {"shop open", GAMESTATE::ThreeMatch, MatchState::Playing, false, true, true, false, 0},
         {"map, interstitial due", GAMESTATE::WorldMap, MatchState::Playing, false, false, true, false, 1},
@@ -231,6 +234,7 @@ TEST_F(WindowManagerTest, ComingBackFromTheBackgroundPausesPlayAfterADueIntersti
         windows->CloseAll();
         SetScreen(c.screen);
         match->m_MatchState = c.state;
+        match->m_StepType = c.step;
         int interstitials = 0;
         std::function<void()> pending;
         WindowAds::Override().isShowAd = [&c] { return c.adOnScreen; };
