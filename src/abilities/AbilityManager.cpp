@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "abilities/AbilityHelpers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -79,21 +80,9 @@ const std::array<std::pair<SQR_DIR, SQR_DIR>, 12> kDiagonalShots{{
     {SQR_DIR::BOTTOMLEFT, SQR_DIR::BOTTOMLEFT},
 }};
 
-void Call(const AbilityRunner::Complete& complete) {
-    if (complete)
-        complete();
-}
-
-// The piece maker's tint of a colour; a random piece tint for None.
-engine::Color Tint(ColorType color) {
-    ItemMaker* maker = ItemMaker::Current();
-    return maker ? maker->GetColor(color) : engine::Color::White();
-}
-
-// The piece `item` while it still stands on `cell`, or null.
-Item* StillOn(Board* cell, Item* item) {
-    return cell && item && cell->m_item == item ? item : nullptr;
-}
+using abilities::Call;
+using abilities::StillOn;
+using abilities::Tint;
 
 // The pieces of the last swap still standing in their cells, and those cells.
 struct SwapPair {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "abilities/AbilityHelpers.h"
 #include "abilities/AbilityManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -31,20 +32,14 @@ constexpr float kGhostEffectEndZ = -2;
 const std::array<SQR_DIR, 4> kBonusDiagonals{SQR_DIR::TOPLEFT, SQR_DIR::TOPRIGHT, SQR_DIR::BOTTOMLEFT,
                                              SQR_DIR::BOTTOMRIGHT};
 
-void Call(const AbilityRunner::Complete& complete) {
-    if (complete)
-        complete();
-}
+using abilities::Call;
+using abilities::Standing;
 
 // A ring burst of the blasts: range on, no delay, sound on, no combo; jam from a jam source.
 void RingBrust(Board* cell, bool jam) {
     cell->Brust(true, 0, true, false);
     if (jam)
         cell->JamPanelCreate(0);
-}
-
-Item* Standing(Item* item) {
-    return item && item->m_Board && item->m_Board->m_item == item ? item : nullptr;
 }
 
 }  // namespace
@@ -177,11 +172,17 @@ std::vector<Board*> AbilityManager::GhostTargetBoards(const std::vector<Board*>&
         return candidates;
     auto& rng = engine::Engine::Current().BoardRandom();
     std::vector<Board*> chosen;
-    while (static_cast<int>(chosen.size()) < GhostTargets) {
-        Board* pick = candidates[static_cast<size_t>(rng.Range(0, static_cast<int>(candidates.size())))];
+    auto take = [&chosen](Board* pick) {
         if (std::find(chosen.begin(), chosen.end(), pick) == chosen.end())
             chosen.push_back(pick);
-    }
+    };
+    // Draws are bounded: a list that repeats its cells may hold fewer distinct ones than wanted.
+    constexpr int kMaxDraws = 64 * GhostTargets;
+    for (int draw = 0; draw < kMaxDraws && static_cast<int>(chosen.size()) < GhostTargets; ++draw)
+        take(candidates[static_cast<size_t>(rng.Range(0, static_cast<int>(candidates.size())))]);
+    for (auto it = candidates.begin();
+         it != candidates.end() && static_cast<int>(chosen.size()) < GhostTargets; ++it)
+        take(*it);
     return chosen;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <numbers>
 
+#include "abilities/AbilityHelpers.h"
 #include "abilities/AbilityManager.h"
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
@@ -28,16 +29,8 @@ constexpr float kSwerveTime = 0.25f;
 constexpr std::uint8_t kPowder = 1;
 constexpr int kBombRange = 1;
 
-MatchManager* Match(MatchManager* cached) {
-    return cached ? cached : MatchManager::Instance();
-}
-
 bool IsFood(MissionKind kind) {
     return kind >= MissionKind::StrawberryCake && kind <= MissionKind::Hamburger;
-}
-
-bool IsFoodPiece(ItemType type) {
-    return type >= ItemType::Misson_Food1 && type <= ItemType::Misson_Food6;
 }
 
 bool IsCakePart(PanelType type) {
@@ -88,10 +81,7 @@ const std::vector<MissionInfo>& Goals() {
     return missions ? missions->List_MsInfo_PC : none;
 }
 
-// The piece still standing in the cell it was swapped into, or null.
-Item* Standing(Item* item) {
-    return item && item->m_Board && item->m_Board->m_item == item ? item : nullptr;
-}
+using abilities::Standing;
 
 void Reserve(Board& cell, bool on) {
     cell.IsItemBrusting = on;
@@ -210,7 +200,7 @@ engine::Task AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType color, It
     Play("butterfly_ready");
 
     Reserve(*target, true);
-    MatchManager* match = Match(m_MatchMgr);
+    MatchManager* match = MatchMgr();
     auto landing = std::make_shared<Landing>();
     landing->target = target;
     landing->butterfly = fly;
@@ -277,7 +267,7 @@ void AbilityManager::Arrive(Flight flight) {
 }
 
 Board* AbilityManager::GetFlyTargetBoard(bool isJam) {
-    MatchManager* match = Match(m_MatchMgr);
+    MatchManager* match = MatchMgr();
     if (!match)
         return nullptr;
     const std::vector<MissionInfo>& goals = Goals();
@@ -335,7 +325,7 @@ bool AbilityManager::IsMissionTargetBoard(const Board* board) const {
 }
 
 void AbilityManager::GetMissionTargetBoards(MissionKind mskind, std::vector<Board*>& list) {
-    MatchManager* match = Match(m_MatchMgr);
+    MatchManager* match = MatchMgr();
     if (!match)
         return;
     const int kind = static_cast<int>(mskind);
@@ -350,7 +340,7 @@ void AbilityManager::GetMissionTargetBoards(MissionKind mskind, std::vector<Boar
             continue;
         const Board& c = *cell;
         if (IsFood(mskind)) {
-            if (!c.m_item || !IsFoodPiece(c.m_item->m_ItemType) || !IsMissionTargetBoard(cell))
+            if (!c.m_item || !IsFoodItem(c.m_item->m_ItemType) || !IsMissionTargetBoard(cell))
                 continue;
             for (Board* next : c.DropReference()) {
                 if (next->IsCakeBoard) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "abilities/AbilityHelpers.h"
 #include "abilities/AbilityManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -31,31 +32,16 @@ constexpr float kRainbowsRingDelay = 0.1f;
 constexpr int kRainbowsRings = 8;  // from any cell, eight rings reach the whole 9 x 9 board
 constexpr engine::Vec3 kInFront{0, 0, -1};
 
-void Answer(const AbilityRunner::Complete& complete) {
-    if (complete)
-        complete();
-}
-
-// The piece of the last swap while it still stands in the cell it was swapped into.
-Item* Standing(Item* item) {
-    return item && item->m_Board && item->m_Board->m_item == item ? item : nullptr;
-}
+using abilities::Call;
+using abilities::ColourWideSkips;
+using abilities::Standing;
+using abilities::StillOn;
 
 // The swapped piece that is not on `rainbowCell`, while it still stands.
 Item* PartnerOf(const Board* rainbowCell) {
     Item* a = Item::Swap_A;
     const bool rainbowIsA = a && a->m_Board && rainbowCell && rainbowCell->Equals(a->m_Board);
     return Standing(rainbowIsA ? Item::Swap_B : Item::Swap_A);
-}
-
-// The colour-wide selections pass over jelly monsters and bottle cages.
-bool ColourWideSkips(const Board& cell) {
-    return (cell.m_item && cell.m_item->m_ItemType == ItemType::JellyMon) ||
-           cell.GetPanel(PanelType::Bottle_Cage);
-}
-
-bool Same(const Board* cell, const Item* item) {
-    return cell && item && cell->m_item == item;
 }
 
 engine::GameObject* ObjectOf(const engine::Component* c) {
@@ -128,7 +114,7 @@ void AbilityManager::Ability_RainbowNormal(Board* board, Complete complete) {
     Item* partner = PartnerOf(board);
     const ColorType color = partner ? partner->m_Color : ColorType::None;
     if (!partner)
-        Answer(complete);  // the partner went: no colour to take
+        Call(complete);  // the partner went: no colour to take
     else if (CanStart(complete))
         StartTask(Co_Ability_RainBowColorBrust(board, color, std::move(complete)));
 }
@@ -157,7 +143,7 @@ void AbilityManager::Ability_RainbowRainbow(Board* board, Complete complete) {
 engine::Task AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType color, Complete complete) {
     Item* rainbow = board ? board->m_item : nullptr;
     if (!rainbow || rainbow->m_ItemType != ItemType::Rainbow) {
-        Answer(complete);
+        Call(complete);
         co_return;
     }
     Play("line_ready");
@@ -177,7 +163,7 @@ engine::Task AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorTyp
     co_await engine::Seconds{RainbowFlightTime};
     std::vector<engine::SequenceHandle> wobbles;
     for (const auto& [cell, item] : targets)
-        if (Same(cell, item))
+        if (StillOn(cell, item))
             wobbles.push_back(Wobble(item));
     co_await engine::Seconds{kBurstAfterLanding};
     for (const engine::SequenceHandle& wobble : wobbles)
@@ -186,7 +172,7 @@ engine::Task AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorTyp
     const bool jam = board->IsJamBoard;
     for (const auto& [cell, item] : targets) {
         // Burst only what still stands where the flight went; another ability may have been first.
-        if (!Same(cell, item) || item->m_ItemType == ItemType::Rainbow)
+        if (!StillOn(cell, item) || item->m_ItemType == ItemType::Rainbow)
             continue;
         if (auto* marked = dynamic_cast<IRainbowBurst*>(item))
             marked->isRainbowBurst(true);
@@ -197,7 +183,7 @@ engine::Task AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorTyp
     Play("bomb");
     StartTask(Co_Shake(kRainbowShake));
     co_await engine::NextFrame{};
-    Answer(complete);
+    Call(complete);
 }
 
 int AbilityManager::RainbowChainCount(int targets) {
@@ -246,7 +232,7 @@ engine::Task AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType
             targets.push_back(cell);
     }
     std::vector<std::pair<Board*, Item*>> bursts;
-    if (Same(partnerCell, partner))
+    if (StillOn(partnerCell, partner))
         bursts.emplace_back(partnerCell, partner);
     std::erase(targets, partnerCell);
     ShuffleList(targets);
@@ -262,7 +248,7 @@ engine::Task AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType
             bursts.emplace_back(cell, cell->m_item);
     co_await engine::Seconds{kChangeSettle};
     for (size_t i = 0; i < bursts.size(); ++i)
-        if (const auto& [cell, item] = bursts[i]; Same(cell, item))
+        if (const auto& [cell, item] = bursts[i]; StillOn(cell, item))
             cell->Brust(false, static_cast<float>(i) * kChangeBurstGap, true, false);
     hold.Release();
     co_await engine::NextFrame{};
@@ -283,7 +269,7 @@ engine::Task AbilityManager::RainbowChangeEffectVisit(std::vector<Board*> target
         Fly(ObjectOf(from), ObjectOf(cell), RainbowHopTime, type, color);
         co_await engine::Seconds{RainbowHopTime};
         // A piece burst meanwhile by another ability is not turned.
-        if (Same(cell, expected[i]) && !cell->IsItemBrusting)
+        if (StillOn(cell, expected[i]) && !cell->IsItemBrusting)
             RainbowChangeEffectArrived(cell, type);
         from = cell;
     }
@@ -307,7 +293,7 @@ engine::Task AbilityManager::Co_Ability_RainbowRainbow(Board* board, Complete co
     Item* a = Standing(Item::Swap_A);
     Item* b = Standing(Item::Swap_B);
     if (!b) {
-        Answer(complete);  // the swap is gone; no centre to clear around
+        Call(complete);  // the swap is gone; no centre to clear around
         co_return;
     }
     Board* cellB = b->m_Board;
@@ -322,7 +308,8 @@ engine::Task AbilityManager::Co_Ability_RainbowRainbow(Board* board, Complete co
         engine::Tweens::Scale(&a->transform(), kRainbowsScale, kRainbowsStep);
     }
     co_await engine::Seconds{kRainbowsStep};
-    if (EffectDispenser* effects = EffectDispenser::Current(); effects && Same(cellA, a) && a->m_SpriteRender)
+    if (EffectDispenser* effects = EffectDispenser::Current();
+        effects && StillOn(cellA, a) && a->m_SpriteRender)
         effects->SignEffect(a->m_SpriteRender, kRainbowsSign);
     co_await engine::Seconds{kRainbowsStep};
     const engine::Vec3 centre = (r2 ? r2 : cellB)->transform().Position();
@@ -334,9 +321,9 @@ engine::Task AbilityManager::Co_Ability_RainbowRainbow(Board* board, Complete co
     co_await engine::Seconds{kRainbowsStep};
     if (EffectDispenser* effects = EffectDispenser::Current())
         effects->RainbowBigBrustEffect(centre);
-    Answer(complete);
+    Call(complete);
     for (auto [cell, item] : {std::pair{r1, onR1}, std::pair{r2, onR2}})
-        if (Same(cell, item))
+        if (StillOn(cell, item))
             cell->CombineBrust(ItemType::None);
 
     std::vector<std::vector<Board*>> rings;

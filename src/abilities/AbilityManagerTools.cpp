@@ -1,3 +1,4 @@
+#include "abilities/AbilityHelpers.h"
 #include "abilities/AbilityManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -39,9 +40,7 @@ class Pending {
 ColorType StrikeCell(Board* board) {
     const ColorType color = board && board->m_item ? board->m_item->m_Color : ColorType::None;
     if (EffectDispenser* effects = EffectDispenser::Current(); effects && board) {
-        ItemMaker* maker = ItemMaker::Current();
-        effects->CashItemEffect(board->transform().Position(),
-                                maker ? maker->GetColor(color) : engine::Color::White());
+        effects->CashItemEffect(board->transform().Position(), abilities::Tint(color));
     }
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayEffect("bomb", false, 1, 1);
@@ -92,8 +91,7 @@ engine::Task AbilityManager::ColorThunder(Board* board, Complete /*complete*/) {
         const bool jam = board->IsJamBoard;
         for (Board* cell : mgr->m_ListBoard) {
             Item* item = cell ? cell->m_item : nullptr;
-            if (!item || item->m_Color != color || item->m_ItemType == ItemType::JellyMon ||
-                cell->GetPanel(PanelType::Bottle_Cage))
+            if (!item || item->m_Color != color || abilities::ColourWideSkips(*cell))
                 continue;
             cell->Brust(false, kThunderBurstDelay, true, false);
             Fly(&board->gameObject(), &cell->gameObject(), kThunderFlightTime, item->m_ItemType,

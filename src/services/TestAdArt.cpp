@@ -177,13 +177,7 @@ engine::UITexture* TestAdArt::AddQuad(engine::GameObject* go, engine::Vec2 size,
 
 engine::UILabel* TestAdArt::AddLabel(engine::GameObject* go, int textId, int fontSize, engine::Vec2 size,
                                      int depth, engine::Color colour) {
-    auto* label = go->AddComponent<engine::UILabel>();
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAlign::Center;
-    label->SetSize(size);
-    label->depth = depth;
-    label->color = colour;
-    go->AddComponent<FontManager>();
+    engine::UILabel* label = FontManager::AddLabel(go, fontSize, size, depth, colour);
     if (textId > 0) {
         auto* text = go->AddComponent<TextLocalization>();
         text->TextIndex = textId;

@@ -245,4 +245,23 @@ TEST_F(GhostTest, GhostTakesEveryPartnerAndEndsAtOnceWithoutARunner) {
     EXPECT_EQ(done, 1) << "a runner that cannot run still ends the burst";
 }
 
+// The ghost's targets: up to three distinct cells, also from a list that repeats its cells.
+TEST_F(BlastAbilityTest, GhostTargetsAreDistinctAndTheDrawEnds) {
+    const struct {
+        std::vector<Board*> candidates;
+        size_t chosen;
+    } cases[] = {
+        {{At(0, 0), At(1, 0)}, 2},
+        {{At(0, 0), At(1, 0), At(2, 0), At(3, 0), At(4, 0)}, 3},
+        {{At(0, 0), At(1, 0), At(0, 0), At(1, 0), At(0, 0)}, 2},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Board*> chosen = AbilityManager::GhostTargetBoards(c.candidates);
+        ASSERT_EQ(chosen.size(), c.chosen);
+        for (size_t i = 0; i < chosen.size(); ++i)
+            for (size_t j = i + 1; j < chosen.size(); ++j)
+                EXPECT_NE(chosen[i], chosen[j]);
+    }
+}
+
 }  // namespace

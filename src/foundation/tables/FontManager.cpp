@@ -65,3 +65,15 @@ void FontManager::FontSetting() {
     if (label->fontPath != wanted)
         label->fontPath = wanted;
 }
+
+engine::UILabel* FontManager::AddLabel(engine::GameObject* go, int fontSize, engine::Vec2 size, int depth,
+                                       engine::Color colour) {
+    auto* label = go->AddComponent<engine::UILabel>();
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAlign::Center;
+    label->SetSize(size);
+    label->depth = depth;
+    label->color = colour;
+    go->AddComponent<FontManager>();
+    return label;
+}

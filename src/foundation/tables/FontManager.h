@@ -5,8 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "foundation/tables/LanguageFonts.h"
+
+namespace engine {
+class GameObject;
+class UILabel;
+}  // namespace engine
 
 // Gives the label on its object the font of the current language (config/fonts.json), on enable and
 // when asked after a language change.
@@ -22,6 +28,10 @@ class FontManager : public engine::Component {
 
     void OnEnable() override { FontSetting(); }
     void FontSetting();
+
+    // A centred label on `go` that takes the language's font.
+    static engine::UILabel* AddLabel(engine::GameObject* go, int fontSize, engine::Vec2 size, int depth,
+                                     engine::Color colour);
 
     // The choices in use, read from config/fonts.json on first use.
     static const LanguageFonts& Choices();

@@ -18,13 +18,7 @@
 namespace {
 
 constexpr int kFirstFood = static_cast<int>(ItemType::Misson_Food1);
-constexpr int kFoodKinds = 6;
 constexpr int kMaxSequence = 5;
-
-bool IsFoodItem(ItemType type) {
-    const int t = static_cast<int>(type);
-    return t >= kFirstFood && t < kFirstFood + kFoodKinds;
-}
 
 MissionKind FoodKindOf(ItemType type) {
     return static_cast<MissionKind>(static_cast<int>(MissionKind::StrawberryCake) + static_cast<int>(type) -

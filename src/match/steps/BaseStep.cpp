@@ -22,15 +22,6 @@
 #include "match/steps/obstacle/MagicColorStep.h"
 #include "match/steps/obstacle/TimeBombStep.h"
 
-namespace {
-
-bool IsFood(ItemType type) {
-    return static_cast<int>(type) >= static_cast<int>(ItemType::Misson_Food1) &&
-           static_cast<int>(type) <= static_cast<int>(ItemType::Misson_Food6);
-}
-
-}  // namespace
-
 std::unique_ptr<BaseStep> BaseStep::Create(StepType type) {
     switch (type) {
         case StepType::Wait:
@@ -77,8 +68,8 @@ std::function<void()> BaseStep::CountDown(int& count) {
     MatchManager* match = m_MatchMgr;
     const int attempt = match ? match->m_attempt : 0;
     auto done = std::make_shared<bool>(false);
-    return [&count, match, attempt, done] {
-        if (*done || (match && match->m_attempt != attempt))
+    return [this, &count, match, attempt, entry = m_Entry, done] {
+        if (*done || entry != m_Entry || (match && match->m_attempt != attempt))
             return;
         *done = true;
         --count;
@@ -115,7 +106,7 @@ void BaseStep::CheckFood() {
     for (Panel* arrival : arrivals) {
         Board* cell = arrival ? arrival->m_Board : nullptr;
         Item* piece = cell ? cell->m_item : nullptr;
-        if (!piece || !IsFood(piece->m_ItemType) || cell->IsDropAnim || cell->IsItemBrusting)
+        if (!piece || !IsFoodItem(piece->m_ItemType) || cell->IsDropAnim || cell->IsItemBrusting)
             continue;
         arrival->PlaySpriteTweenScale(1.5f);
         cell->Take();

@@ -44,11 +44,14 @@ class BaseStep {
     static constexpr float kMaxAnimWait = 3.0f;
 
     void SetStep(StepType next);
-    // A completion that lowers `count` by one, at most once; one left over from an earlier attempt of
-    // the stage does nothing.
+    // A completion that lowers `count` by one, at most once; one left over from an earlier entry of the
+    // step, or an earlier attempt of the stage, does nothing.
     std::function<void()> CountDown(int& count);
-    // Starts the bounded wait of this entry.
-    void BeginWait() { m_Waited = 0; }
+    // Starts a step entry's wait; completions counted for an earlier entry no longer count.
+    void BeginWait() {
+        m_Waited = 0;
+        ++m_Entry;
+    }
     // True once `count` is 0 or less, or the wait ran past its bound.
     bool WaitOver(int count);
     // The sound effect, when a sound manager is there.
@@ -56,4 +59,5 @@ class BaseStep {
 
   private:
     float m_Waited = 0;
+    int m_Entry = 0;  // raised by BeginWait
 };

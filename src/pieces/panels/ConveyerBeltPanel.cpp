@@ -16,6 +16,7 @@
 #include "match/board/Board.h"
 #include "match/board/Item.h"
 #include "match/stage/StageFile.h"
+#include "pieces/PieceFx.h"
 
 namespace {
 
@@ -26,15 +27,10 @@ ConveyerBeltPanel* BeltOf(const Board* cell) {
     return cell ? dynamic_cast<ConveyerBeltPanel*>(cell->GetConveyerBeltPanel()) : nullptr;
 }
 
-// The stage a slide belongs to; a restart raises it.
-int Attempt() {
-    const MatchManager* match = MatchManager::Instance();
-    return match ? match->m_attempt : 0;
-}
+using piecefx::Attempt;
 
 float SlideSeconds(engine::Vec3 from, engine::Vec3 to) {
-    const engine::Vec3 d = to - from;
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) / ConveyerBeltPanel::ConveyerBeltSpeed;
+    return engine::Vec3::Distance(from, to) / ConveyerBeltPanel::ConveyerBeltSpeed;
 }
 
 void ShowArrow(engine::Animator* arrow, bool on) {
@@ -209,11 +205,7 @@ void ConveyerBeltPanel::ConveyerBeltMove(std::function<void()> complete) {
     }
     m_Board->m_item = piece;
     piece->m_Board = m_Board;
-    Slide(piece, m_Board->GetBoardPos(), [this, piece, complete](bool current) {
-        if (current)
-            Snap(piece);
-        complete();
-    });
+    SlideIn(piece, m_Board->GetBoardPos(), complete);
 }
 
 void ConveyerBeltPanel::StartMove(std::function<void()> complete) {
@@ -229,11 +221,7 @@ void ConveyerBeltPanel::StartMove(std::function<void()> complete) {
     const engine::Vec3 to = m_Board->GetBoardPos() + engine::Vec3(0, 0, DepthOffset(in));
     const engine::Vec3 from = to + SideOffset(in);
     copy->transform().SetPosition(from);
-    Slide(copy, to, [this, copy, complete](bool current) {
-        if (current)
-            Snap(copy);
-        complete();
-    });
+    SlideIn(copy, to, complete);
     // The engine's masks draw nothing, so the copy grows in as it crosses the belt's end instead.
     copy->transform().SetLocalScale({0, 0, 0});
     engine::Tweens::Scale(copy->transform(), 1.0f, SlideSeconds(from, to))
@@ -262,11 +250,7 @@ void ConveyerBeltPanel::EndMove(std::function<void()> complete) {
         incoming->m_Board = m_Board;
         engine::Transform& t = incoming->transform();
         t.SetPosition(t.Position() + back);
-        Slide(incoming, m_Board->GetBoardPos() + back, [this, incoming, one](bool current) {
-            if (current)
-                Snap(incoming);
-            one();
-        });
+        SlideIn(incoming, m_Board->GetBoardPos() + back, one);
     }
     if (own) {
         engine::Transform& t = own->transform();
@@ -316,6 +300,14 @@ void ConveyerBeltPanel::Slide(Item* piece, engine::Vec3 to, std::function<void(b
             // After a restart the piece is back in the pool: the new board is not this slide's business.
             done(Attempt() == attempt);
         });
+}
+
+void ConveyerBeltPanel::SlideIn(Item* piece, engine::Vec3 to, std::function<void()> done) {
+    Slide(piece, to, [this, piece, done = std::move(done)](bool current) {
+        if (current)
+            Snap(piece);
+        done();
+    });
 }
 
 void ConveyerBeltPanel::Snap(Item* piece) {

@@ -66,6 +66,8 @@ class ConveyerBeltPanel : public Panel, public ConveyerBeltLink {
     // Slides `piece` to `to`; `done(current)` runs at the end, current false after a restart.
     void Slide(Item* piece, engine::Vec3 to, std::function<void(bool)> done);
     // Ends a slide onto this cell: exactly on the cell's position, and a match check.
+    // A slide onto this cell that snaps the piece there when it ends, then calls `done`.
+    void SlideIn(Item* piece, engine::Vec3 to, std::function<void()> done);
     void Snap(Item* piece);
     void PlaceEnds();
 

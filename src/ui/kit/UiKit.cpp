@@ -63,14 +63,7 @@ engine::UISprite* AddSprite(engine::GameObject* go, const std::string& sprite, e
 
 engine::UILabel* AddLabel(engine::GameObject* go, int fontSize, engine::Vec2 size, int depth,
                           engine::Color colour) {
-    auto* label = go->AddComponent<engine::UILabel>();
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAlign::Center;
-    label->SetSize(size);
-    label->depth = depth;
-    label->color = colour;
-    go->AddComponent<FontManager>();
-    return label;
+    return FontManager::AddLabel(go, fontSize, size, depth, colour);
 }
 
 engine::UILabel* AddTextLabel(engine::GameObject* go, int textId, int fontSize, engine::Vec2 size, int depth,

@@ -30,11 +30,6 @@ namespace {
 constexpr int kStarSlots = 3;
 constexpr const char* kAdPlacement = "AdditionalCoin";
 
-bool AdsRemoved() {
-    const GameManager* gm = GameManager::Instance();
-    return gm && gm->m_GameData.AdsFreeChk;
-}
-
 int StageIndex() {
     const MatchManager* match = MatchManager::Instance();
     return match ? match->m_StageIndex : 0;
@@ -86,7 +81,7 @@ void GameResultWindow::OnEnable() {
 
 void GameResultWindow::OnDisable() {
     PopupWindow::OnDisable();
-    if (!AdsRemoved())
+    if (!WindowAds::AdsRemoved())
         if (AdManager* ads = AdManager::Instance())
             ads->LoadNativeAd();
     if (nowgold > 0)
@@ -145,7 +140,7 @@ void GameResultWindow::OnInit() {
     const TimeManager* time = TimeManager::Instance();
     SetButtonEnabled(m_adItemBtn, paid && !(time && time->IsAdGiftCoolTime()));
     // An ad handed out is shown even without a back panel to resize: the facade counts it as shown.
-    AdManager* ads = AdsRemoved() ? nullptr : AdManager::Instance();
+    AdManager* ads = WindowAds::AdsRemoved() ? nullptr : AdManager::Instance();
     m_adChk = ads && ads->GetNativeAd(m_ad, m_adMainTexture, m_adIconTexture, m_adChoicesTexture,
                                       m_adHeadLabel, m_adBodyLabel, m_adActionLabel);
     if (m_back) {
@@ -430,20 +425,24 @@ void GameResultWindow::DropCoin(engine::GameObject* coin) {
 }
 
 engine::Task GameResultWindow::Co_Update() {
+    if (!m_adItemCoolLabel)
+        co_return;
+    long long shown = -1;  // the seconds on the label; the text changes once a second
     while (true) {
         const TimeManager* time = TimeManager::Instance();
-        if (m_adItemCoolLabel) {
-            if (time && time->IsAdGiftCoolTime()) {
-                if (!m_adItemCoolLabel->gameObject().ActiveSelf() && m_adItemBtn && m_adItemBtn->ActiveSelf())
-                    m_adItemCoolLabel->gameObject().SetActive(true);
-                const auto left = std::chrono::duration_cast<std::chrono::seconds>(time->GetAdGiftCoolTime());
-                const long long total = std::max<long long>(0, left.count());
+        engine::GameObject& label = m_adItemCoolLabel->gameObject();
+        if (time && time->IsAdGiftCoolTime()) {
+            if (!label.ActiveSelf() && m_adItemBtn && m_adItemBtn->ActiveSelf())
+                label.SetActive(true);
+            const auto left = std::chrono::duration_cast<std::chrono::seconds>(time->GetAdGiftCoolTime());
+            if (const long long total = std::max<long long>(0, left.count()); total != shown) {
+                shown = total;
                 char text[32];
                 std::snprintf(text, sizeof text, "%02lld:%02lld", total / 60, total % 60);
                 m_adItemCoolLabel->text = text;
-            } else {
-                m_adItemCoolLabel->gameObject().SetActive(false);
             }
+        } else if (label.ActiveSelf()) {
+            label.SetActive(false);
         }
         co_await engine::NextFrame{};
     }

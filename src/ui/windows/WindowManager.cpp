@@ -30,6 +30,11 @@ std::optional<GAMESTATE> CurrentScreen() {
     return gm ? gm->GetGameState() : std::nullopt;
 }
 
+// The board waits for the player's move: no cascade and no swap under way.
+bool BoardWaits(const MatchManager& match) {
+    return match.m_StepType == StepType::Wait && !match.isSwitching;
+}
+
 }  // namespace
 
 void WindowManager::Awake() {
@@ -180,8 +185,7 @@ void WindowManager::BackKey() {
             Open(WindowIds::game_quit_window);
         } else if (state == GAMESTATE::ThreeMatch) {
             const MatchManager* match = MatchManager::Instance();
-            if (match && ((match->m_StepType == StepType::Wait && !match->isSwitching) ||
-                          match->m_MatchState == MatchState::GameClear))
+            if (match && (BoardWaits(*match) || match->m_MatchState == MatchState::GameClear))
                 Open(WindowIds::pause_window);
         }
         return;
@@ -215,7 +219,7 @@ void WindowManager::ApplicationResumed() {
             return;
         // Mid-cascade the pause would stand over a stage that goes on and may end under it (the
         // back key's rule): the player comes back to a board that settles by itself.
-        if (match->m_StepType != StepType::Wait || match->isSwitching)
+        if (!BoardWaits(*match))
             return;
         if (!WindowAds::IsInterstitial()) {
             Open(WindowIds::pause_window);

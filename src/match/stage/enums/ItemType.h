@@ -34,6 +34,11 @@ enum class ItemType : int {
     Misson_Food6 = 105,
 };
 
+// The six food pieces, collected on food-arrival cells.
+constexpr bool IsFoodItem(ItemType type) {
+    return type >= ItemType::Misson_Food1 && type <= ItemType::Misson_Food6;
+}
+
 template <>
 struct EnumTable<ItemType> {
     static constexpr std::string_view kTypeName = "ItemType";

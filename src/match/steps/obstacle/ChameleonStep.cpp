@@ -83,23 +83,18 @@ void ChameleonStep::ChameleonAbility(Board* cell, std::function<void()> complete
     MatchManager* match = m_MatchMgr;
     const int attempt = match->m_attempt;
     seq.OnComplete([=] {
-        // The copy is pooled: after a restart it may already be a piece of the new board. Its look
-        // is made opaque again all the same, or the pool would hand out an invisible chameleon.
+        // Opaque again in every case, or the pool would hand out an invisible chameleon.
+        if (copyLook)
+            copyLook->color = m_Origin_Color;
+        if (look)
+            look->color = m_Origin_Color;
+        // The copy is pooled: after a restart it may already be a piece of the new board.
         if (match->m_attempt != attempt) {
-            if (copyLook)
-                copyLook->color = m_Origin_Color;
-            if (look)
-                look->color = m_Origin_Color;
             complete();
             return;
         }
-        if (copy) {
-            if (copyLook)
-                copyLook->color = m_Origin_Color;
+        if (copy)
             copy->Destroy();
-        }
-        if (look)
-            look->color = m_Origin_Color;
         if (cell->m_item == chameleon)
             chameleon->SetSprite(static_cast<int>(chameleon->m_Color) - 1);
         cell->IsMatchingCheck = true;

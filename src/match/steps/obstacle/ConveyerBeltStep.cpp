@@ -32,14 +32,9 @@ void ConveyerBeltStep::Step_Play() {
         belt->ConveyerBeltInItSetting();
     m_MoveCnt = 0;
     m_Moving = true;
-    const int entry = ++m_Entry;
     for (ConveyerBeltLink* belt : belts) {
         ++m_MoveCnt;
-        // A slide of an earlier entry that outran its wait must not count against this one.
-        belt->ConveyerBeltMove([this, entry, done = CountDown(m_MoveCnt)] {
-            if (entry == m_Entry)
-                done();
-        });
+        belt->ConveyerBeltMove(CountDown(m_MoveCnt));
     }
     for (ConveyerBeltLink* belt : belts)
         belt->ConveyerBeltSettle();

@@ -13,5 +13,4 @@ class ConveyerBeltStep : public BaseStep {
 
   private:
     bool m_Moving = false;  // this entry started moves; the hand-over happens once
-    int m_Entry = 0;        // raised by every entry that starts moves
 };

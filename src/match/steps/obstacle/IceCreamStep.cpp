@@ -18,13 +18,6 @@ bool IsIceCream(PanelType type) {
     return type == PanelType::IceCream_Block || type == PanelType::IceCream_Creator;
 }
 
-bool Holds(const Board* cell, PanelType type) {
-    for (const Panel* p : cell->m_listPanel)
-        if (p && p->m_PanelType == type)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void IceCreamStep::Step_Init() {
@@ -38,8 +31,8 @@ void IceCreamStep::Step_Play() {
     bool blocks = false;
     bool sources = false;
     for (const Board* cell : m_MatchMgr->m_ListBoard) {
-        blocks = blocks || Holds(cell, PanelType::IceCream_Block);
-        sources = sources || Holds(cell, PanelType::IceCream_Creator);
+        blocks = blocks || cell->GetPanel(PanelType::IceCream_Block) != nullptr;
+        sources = sources || cell->GetPanel(PanelType::IceCream_Creator) != nullptr;
     }
     PanelMaker* maker = PanelMaker::Current();
     const bool hit = maker && maker->TakeIceCreamBrust();

@@ -29,18 +29,12 @@ engine::Task FoodItem::Co_Take(Complete complete) {
 }
 
 void FoodItem::MissionApply() {
-    if (m_MissionApplied)
-        return;
     const MissionKind kind = FoodKind(m_ItemType);
     if (kind == MissionKind::None) {
         Item::MissionApply();
         return;
     }
     obstacle::ReportOnce(*this, MissionType::Food, kind);
-}
-
-void FoodItem::Destroy() {
-    Item::Destroy();
 }
 
 void FoodItem::OnShow() {

@@ -20,7 +20,6 @@ class FoodItem : public Item {
     void Brust(Complete complete) override;
     void Take(Complete complete) override;
     void MissionApply() override;
-    void Destroy() override;
     void OnShow() override;
     void OnHide() override;
 

@@ -30,10 +30,7 @@ void SetTouch(TouchState state) {
         match->SetTouchState(state);
 }
 
-int Attempt() {
-    const MatchManager* match = MatchManager::Instance();
-    return match ? match->m_attempt : 0;
-}
+using piecefx::Attempt;
 
 // The board atlas's frames of a colour: "item_JellyMon_<prefix><colour>_<n>" from 0 while they exist,
 // ending on the hungry look so a finished animation rests on it.

@@ -106,13 +106,11 @@ void TimeBombItem::StartLeadIn() {
 }
 
 void TimeBombItem::StopLeadIn() {
-    if (!m_Seq.IsActive()) {
-        m_Seq = engine::SequenceHandle{};
-        return;
+    if (m_Seq.IsActive()) {
+        m_Seq.Kill(false);
+        transform().SetLocalScale(engine::Vec3::One());
     }
-    m_Seq.Kill(false);
     m_Seq = engine::SequenceHandle{};
-    transform().SetLocalScale(engine::Vec3::One());
 }
 
 void TimeBombItem::SetAlarm(bool on) {

@@ -1,33 +1,19 @@
 #pragma once
 
-#include <algorithm>
-#include <string_view>
-
 #include "engine/core/Engine.h"
-#include "foundation/sound/SoundManager.h"
-#include "match/MatchManager.h"
-#include "match/board/Board.h"
 #include "match/board/MissionReport.h"
 #include "match/board/Panel.h"
-#include "match/services/EffectDispenser.h"
 #include "match/stage/enums/ColorType.h"
+#include "pieces/PieceFx.h"
 
 // What the breakable panels share when they take a hit, report or come and go from the pool.
 namespace panelfx {
 
-// Effects play at the cell, where the player sees the obstacle.
-inline engine::Vec3 CellPosition(const Panel& panel) {
-    return panel.m_Board ? panel.m_Board->transform().Position() : panel.transform().Position();
-}
-
-inline EffectDispenser* Effects() {
-    return EffectDispenser::Current();
-}
-
-inline void Sound(std::string_view clip, float volume = 1) {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->PlayEffect(clip, false, volume, 1);
-}
+using piecefx::CellPosition;
+using piecefx::Effects;
+using piecefx::Lower;
+using piecefx::Raise;
+using piecefx::Sound;
 
 inline void Report(Panel& panel, MissionType type, MissionKind kind) {
     MissionReport::Report(&panel.gameObject(), type, kind);
@@ -51,14 +37,6 @@ inline ColorType StageColor(int def) {
         if (const ColorType drawn = mgr->GetRandomColor(); drawn != ColorType::None)
             return drawn;
     return static_cast<ColorType>(engine::Engine::Current().BoardRandom().Range(1, 7));
-}
-
-// Live counters follow activation; a stage start may have zeroed one while a panel was out.
-inline void Raise(int& count) {
-    ++count;
-}
-inline void Lower(int& count) {
-    count = std::max(0, count - 1);
 }
 
 }  // namespace panelfx
