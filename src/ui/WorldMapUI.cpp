@@ -101,9 +101,12 @@ void WorldMapUI::Update() {
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(time->GetAdCoinCoolTime()).count();
         const int left = static_cast<int>(std::clamp<long long>(seconds, 0, 99 * 60 + 59));
-        char text[48];
-        std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
-        m_adCoinCoolTime->text = text;
+        if (left != m_coolSecondsShown || m_adCoinCoolTime->text.empty()) {  // the text changes once a second
+            m_coolSecondsShown = left;
+            char text[48];
+            std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
+            m_adCoinCoolTime->text = text;
+        }
     }
     if (wanted != m_coinCoolSetting)
         AdCoinSetting();

@@ -48,9 +48,10 @@ class WorldMapUI : public engine::Component {
     int m_exchangesItme0 = -1;  // the tools the pending star exchange offers; -1: not chosen yet
     int m_exchangesItme1 = -1;
     CoinSetting m_coinCoolSetting = CoinSetting::NONE;
-    int m_addedCoin = 0;  // coins still to count up (the gift window sets it before AddMyCoin)
-    int m_nowCoin = 0;    // the value shown while counting
-    int m_moveGab = 0;    // count-up step
+    int m_addedCoin = 0;          // coins still to count up (the gift window sets it before AddMyCoin)
+    int m_nowCoin = 0;            // the value shown while counting
+    int m_moveGab = 0;            // count-up step
+    int m_coolSecondsShown = -1;  // the free-coin cool-down's seconds on its label
 
     void Awake() override;
     void OnEnable() override;
